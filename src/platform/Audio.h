@@ -1,0 +1,29 @@
+// Playback of the game's built-in sound assets. Game code sees only this interface; the
+// SDL2_mixer backend and the recording twin for tests implement it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    // Loads a sound file once; returns an id for play(), or -1 when the file cannot be
+    // read (the sound is then silent, which is not an error for the game).
+    virtual int load(const std::string& name, const std::filesystem::path& file) = 0;
+
+    // Starts a loaded sound. `loops` is the number of extra repeats (0: play once);
+    // `volume` is passed as asked and clamped to 0..1 by the backend. Returns a channel
+    // handle, or -1 when nothing plays (unknown id, no free channel, no device).
+    virtual int play(int id, int loops, double volume) = 0;
+    virtual void stop(int channel) = 0;
+    virtual void setVolume(int channel, double volume) = 0;
+    [[nodiscard]] virtual bool isPlaying(int channel) const = 0;
+    // Milliseconds since the channel started (0 when it is not playing).
+    [[nodiscard]] virtual double position(int channel) const = 0;
+};
+
+}  // namespace platform

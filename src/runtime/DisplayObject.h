@@ -1,0 +1,117 @@
+// The base of everything on the display list: transform, visibility, input switches,
+// bounds and hit tests. Objects are owned by shared_ptr (parents own children); the parent
+// link is a plain back pointer.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/ClipDef.h"
+#include "runtime/Event.h"
+#include "runtime/Geometry.h"
+
+namespace runtime {
+
+class DisplayObjectContainer;
+class MovieClip;
+class Player;
+class Stage;
+
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    enum class Kind { Shape, Bitmap, Text, Container };
+
+    DisplayObject(Kind kind, Player& player);
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    [[nodiscard]] Kind kind() const { return kind_; }
+    [[nodiscard]] Player& player() const { return *player_; }
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // Transform. Setting any of these from code takes the object out of its timeline's
+    // motion, as an editor-animated object stops following its keyframes once scripted.
+    [[nodiscard]] double x() const { return t_.x; }
+    [[nodiscard]] double y() const { return t_.y; }
+    [[nodiscard]] double scaleX() const { return t_.scaleX; }
+    [[nodiscard]] double scaleY() const { return t_.scaleY; }
+    [[nodiscard]] double rotation() const { return t_.rotation; }
+    [[nodiscard]] double alpha() const { return t_.alpha; }
+    void setX(double v) { t_.x = v; scripted_ = true; }
+    void setY(double v) { t_.y = v; scripted_ = true; }
+    void setScaleX(double v) { t_.scaleX = v; scripted_ = true; }
+    void setScaleY(double v) { t_.scaleY = v; scripted_ = true; }
+    void setRotation(double v) { t_.rotation = v; scripted_ = true; }
+    void setAlpha(double v) { t_.alpha = v; scripted_ = true; }
+
+    [[nodiscard]] bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Whether this object itself can be the target of pointer events. Shapes and bitmaps
+    // never are: a press on them goes to the nearest parent that takes input.
+    [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    // Output of this object and its children is clipped to this rectangle (own space).
+    [[nodiscard]] const std::optional<Rect>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+
+    [[nodiscard]] DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this object is shown on, or null when it is not on the display list.
+    [[nodiscard]] Stage* stage() const;
+    [[nodiscard]] bool onStage() const { return stage() != nullptr; }
+
+    [[nodiscard]] Matrix localMatrix() const;
+    // Own space to stage space (through every parent, up to the root of its tree).
+    [[nodiscard]] Matrix concatenatedMatrix() const;
+    [[nodiscard]] Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+    [[nodiscard]] Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+    // Bounds of this object's content and all its children, in its own space.
+    [[nodiscard]] virtual Rect contentBounds() const = 0;
+    // Bounds in the space of `space` (null: stage space).
+    [[nodiscard]] Rect getBounds(const DisplayObject* space) const;
+    [[nodiscard]] double width() const { return getBoundsInParent().width; }
+    [[nodiscard]] double height() const { return getBoundsInParent().height; }
+
+    // Point in stage coordinates. Without shapeFlag, against the bounds, whatever the
+    // visibility and input switches; with it, against the drawn shapes.
+    [[nodiscard]] bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Drawn content under a point given in this object's own space (children included).
+    [[nodiscard]] virtual bool hitShape(Point local) const = 0;
+
+    // --- timeline bookkeeping, used by MovieClip ---
+    [[nodiscard]] bool scripted() const { return scripted_; }
+    void applyTimelineTransform(const Transform& t);
+    [[nodiscard]] MovieClip* placementOwner() const { return placementOwner_; }
+    [[nodiscard]] int placementIndex() const { return placementIndex_; }
+    void setPlacement(MovieClip* owner, int index) { placementOwner_ = owner; placementIndex_ = index; }
+
+protected:
+    void enterFrameListenersChanged() override;
+
+private:
+    friend class DisplayObjectContainer;
+    [[nodiscard]] Rect getBoundsInParent() const;
+
+    Kind kind_;
+    Player* player_;
+    std::string name_;
+    Transform t_;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool scripted_ = false;
+    bool enterFrameRegistered_ = false;
+    std::optional<Rect> clipRect_;
+    DisplayObjectContainer* parent_ = nullptr;
+    MovieClip* placementOwner_ = nullptr;
+    int placementIndex_ = -1;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace runtime
