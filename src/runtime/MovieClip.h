@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
+    // Frame numbers outside 1..totalFrames go to the nearest end.
     void gotoAndPlay(int frame);
     void gotoAndPlay(const std::string& label);
     void gotoAndStop(int frame);
@@ -68,8 +70,10 @@ protected:
     void childRemoved(DisplayObject& child) override;
 
 private:
+    void goTo(int frame);
     void enterFrame(int frame);
-    void syncPlacements();
+    // Drops and builds placed children for the current frame; returns the clips built.
+    std::vector<std::shared_ptr<MovieClip>> syncPlacements();
     DisplayObjectPtr buildPlacement(int index);
     int insertionIndexFor(int placementIndex) const;
 

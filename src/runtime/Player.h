@@ -55,6 +55,9 @@ public:
     // Builds an instance of a clip class through its registered factory (or as a plain
     // MovieClip), complete with its frame-1 children and frame-1 script.
     std::shared_ptr<MovieClip> create(const std::string& className);
+    // The same without finishConstruction(): for timelines that build their children first
+    // and run the children's frame-1 scripts once the parent is complete.
+    std::shared_ptr<MovieClip> instantiate(const std::string& className);
     // Builds a code class T(const ClipDef&, Player&, args...) for a manifest class.
     template <class T, class... Args>
     std::shared_ptr<T> make(const std::string& className, Args&&... args);
@@ -81,6 +84,7 @@ public:
     [[nodiscard]] bool handCursor() const;
 
     // --- dragging: the object's origin follows the pointer ---
+    // The object's origin is put on the pointer at once and follows each pointer move.
     void startDrag(DisplayObject& object);
     void stopDrag();
     [[nodiscard]] DisplayObject* dragged() const;
@@ -109,6 +113,7 @@ public:
 private:
     void advanceTree(DisplayObject& o);
     void dispatchPointer(EventType type, DisplayObject* target);
+    void updateHover(DisplayObject* target);
     void updateDrag();
     void dispatchDevice(Event& e);
 

@@ -1,0 +1,7 @@
+#include "runtime/Stage.h"
+
+namespace runtime {
+
+Stage::Stage(Player& player) : DisplayObjectContainer(player) {}
+
+}  // namespace runtime
