@@ -1,1 +1,900 @@
-// placeholder
+// Reads the JSON asset manifest (format: docs/manifest.md) into a Library.
+//
+// Every file is read first; class references, part references and cycles are resolved
+// afterwards, so clip classes and parts may be defined in any file and any order. Each
+// fault becomes one message naming the file and the item, and reading goes on, so that
+// one load shows the art editor everything to fix.
+#include "runtime/ManifestLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/PathData.h"
+
+namespace runtime {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Beyond this many messages the rest are mostly echoes of the first ones.
+constexpr std::size_t kMaxErrors = 100;
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+struct Sink {
+    std::vector<std::string>& out;
+    std::size_t count = 0;
+    void add(std::string msg) {
+        ++count;
+        if (count <= kMaxErrors) out.push_back(std::move(msg));
+        else if (count == kMaxErrors + 1) out.push_back("(further errors left out)");
+    }
+};
+
+// Where in the manifest something is, for messages: "shell.json: clip "Main", child "sun"".
+class Where final {
+public:
+    Where(Sink& sink, std::string file) : sink_(&sink), text_(std::move(file)) {}
+    [[nodiscard]] Where operator/(const std::string& item) const {
+        Where w = *this;
+        w.text_ += (nested_ ? ", " : ": ") + item;
+        w.nested_ = true;
+        return w;
+    }
+    void error(const std::string& msg) const { sink_->add(text_ + ": " + msg); }
+    [[nodiscard]] std::size_t mark() const { return sink_->count; }
+    [[nodiscard]] bool cleanSince(std::size_t m) const { return sink_->count == m; }
+
+private:
+    Sink* sink_;
+    std::string text_;
+    bool nested_ = false;
+};
+
+// --- typed field access: absent optional fields keep the caller's default ---
+
+const json* field(const json& o, std::string_view key) {
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+// What a wrong value was, short enough for one message line.
+std::string describe(const json& v) {
+    if (v.is_array()) return v.empty() ? "an empty list" : "a list";
+    if (v.is_object()) return "an object";
+    std::string s = v.dump();
+    if (s.size() > 40) s = s.substr(0, 37) + "...";
+    return s;
+}
+
+bool wrongType(const json& v, std::string_view key, std::string_view what, const Where& w) {
+    w.error("field " + inQuotes(key) + " must be " + std::string(what) + ", not " + describe(v));
+    return false;
+}
+
+bool wrongForm(std::string_view key, std::string_view form, const Where& w) {
+    w.error("field " + inQuotes(key) + " must be " + std::string(form));
+    return false;
+}
+
+bool missing(std::string_view key, const Where& w) {
+    w.error("missing field " + inQuotes(key));
+    return false;
+}
+
+bool getNumber(const json& o, std::string_view key, double& out, const Where& w, bool required = false) {
+    const json* v = field(o, key);
+    if (!v) return required ? missing(key, w) : true;
+    if (!v->is_number()) return wrongType(*v, key, "a number", w);
+    out = v->get<double>();
+    return true;
+}
+
+bool getOptNumber(const json& o, std::string_view key, std::optional<double>& out, const Where& w) {
+    double d = 0;
+    if (!field(o, key)) return true;
+    if (!getNumber(o, key, d, w)) return false;
+    out = d;
+    return true;
+}
+
+bool getInt(const json& o, std::string_view key, int& out, const Where& w, bool required = false) {
+    const json* v = field(o, key);
+    if (!v) return required ? missing(key, w) : true;
+    if (!v->is_number()) return wrongType(*v, key, "a whole number", w);
+    const double d = v->get<double>();
+    if (std::floor(d) != d || std::abs(d) > 1e9) return wrongType(*v, key, "a whole number", w);
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool getString(const json& o, std::string_view key, std::string& out, const Where& w, bool required = false) {
+    const json* v = field(o, key);
+    if (!v) return required ? missing(key, w) : true;
+    if (!v->is_string()) return wrongType(*v, key, "a string", w);
+    out = v->get<std::string>();
+    return true;
+}
+
+bool getBool(const json& o, std::string_view key, bool& out, const Where& w) {
+    const json* v = field(o, key);
+    if (!v) return true;
+    if (!v->is_boolean()) return wrongType(*v, key, "true or false", w);
+    out = v->get<bool>();
+    return true;
+}
+
+// A misspelt field would otherwise be ignored without a word.
+bool checkFields(const json& o, std::initializer_list<std::string_view> allowed, const Where& w) {
+    bool ok = true;
+    for (const auto& [key, value] : o.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            w.error("unknown field " + inQuotes(key));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool requireObject(const json& v, const Where& w) {
+    if (v.is_object()) return true;
+    w.error("must be an object, not " + describe(v));
+    return false;
+}
+
+std::optional<std::vector<double>> numberList(const json& v, std::string_view key, const Where& w) {
+    if (!v.is_array()) {
+        wrongType(v, key, "a list of numbers", w);
+        return std::nullopt;
+    }
+    std::vector<double> out;
+    for (const json& n : v) {
+        if (!n.is_number()) {
+            wrongForm(key, "a list of numbers", w);
+            return std::nullopt;
+        }
+        out.push_back(n.get<double>());
+    }
+    return out;
+}
+
+// --- paint ---
+
+std::optional<Color> parseColor(std::string_view s) {
+    if (s.size() != 7 && s.size() != 9) return std::nullopt;
+    if (s[0] != '#') return std::nullopt;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        int v = 0;
+        for (std::size_t j = i + 1; j <= i + 2; ++j) {
+            const char c = s[j];
+            int d = 0;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return std::nullopt;
+            v = v * 16 + d;
+        }
+        bytes[i / 2] = static_cast<std::uint8_t>(v);
+    }
+    return Color{bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+bool getColor(const json& o, std::string_view key, Color& out, const Where& w) {
+    std::string s;
+    if (!field(o, key)) return true;
+    if (!getString(o, key, s, w)) return false;
+    const auto c = parseColor(s);
+    if (!c) {
+        w.error("field " + inQuotes(key) + ": " + inQuotes(s) + " is not a colour (#rrggbb or #rrggbbaa)");
+        return false;
+    }
+    out = *c;
+    return true;
+}
+
+bool parseStops(const json& o, Paint& p, const Where& w) {
+    const json* stops = field(o, "stops");
+    if (!stops) return missing("stops", w);
+    if (!stops->is_array() || stops->empty()) return wrongType(*stops, "stops", "a list of [offset, colour] pairs", w);
+    for (const json& s : *stops) {
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_string())
+            return wrongForm("stops", "a list of [offset, colour] pairs", w);
+        const double off = s[0].get<double>();
+        const auto c = parseColor(s[1].get<std::string>());
+        if (!c || off < 0 || off > 1) {
+            w.error("bad gradient stop " + s.dump() + " (offset 0..1, colour #rrggbb or #rrggbbaa)");
+            return false;
+        }
+        p.stops.push_back(GradientStop{off, *c});
+    }
+    return true;
+}
+
+bool parsePaint(const json& o, std::string_view key, Paint& p, const Where& w) {
+    const json* v = field(o, key);
+    if (!v) return true;
+    if (v->is_string()) {
+        const std::string s = v->get<std::string>();
+        if (s == "none") return true;
+        const auto c = parseColor(s);
+        if (!c) {
+            w.error("field " + inQuotes(key) + ": " + inQuotes(s) + " is not a colour (#rrggbb, #rrggbbaa or none)");
+            return false;
+        }
+        p.kind = Paint::Kind::Solid;
+        p.color = *c;
+        return true;
+    }
+    if (!v->is_object()) return wrongType(*v, key, "a colour or a gradient", w);
+    const Where gw = w / std::string(key);
+    const bool linear = v->contains("linear");
+    const bool radial = v->contains("radial");
+    if (linear == radial) {
+        gw.error("a gradient needs exactly one of \"linear\" or \"radial\"");
+        return false;
+    }
+    if (!checkFields(*v, {"linear", "radial", "stops"}, gw)) return false;
+    const auto geo = numberList(v->at(linear ? "linear" : "radial"), linear ? "linear" : "radial", gw);
+    if (!geo) return false;
+    if (linear) {
+        if (geo->size() != 4) return wrongForm("linear", "[x0, y0, x1, y1]", gw);
+        p.kind = Paint::Kind::Linear;
+        p.p0 = {(*geo)[0], (*geo)[1]};
+        p.p1 = {(*geo)[2], (*geo)[3]};
+    } else if (geo->size() == 3) {
+        p.kind = Paint::Kind::Radial;
+        p.p0 = p.p1 = {(*geo)[0], (*geo)[1]};
+        p.r1 = (*geo)[2];
+    } else if (geo->size() == 6) {
+        p.kind = Paint::Kind::Radial;
+        p.p0 = {(*geo)[0], (*geo)[1]};
+        p.r0 = (*geo)[2];
+        p.p1 = {(*geo)[3], (*geo)[4]};
+        p.r1 = (*geo)[5];
+    } else {
+        return wrongForm("radial", "[cx, cy, r] or [fx, fy, r0, cx, cy, r1]", gw);
+    }
+    return parseStops(*v, p, gw);
+}
+
+// --- art: elements and references to other parts, resolved once every file is read ---
+
+struct UseRef {
+    std::string part;
+    Matrix matrix;
+    Where where;
+};
+using ArtItem = std::variant<ShapeElement, UseRef>;
+using RawArt = std::vector<ArtItem>;
+
+bool readTransform(const json& o, Transform& t, const Where& w) {
+    bool ok = getNumber(o, "x", t.x, w);
+    ok = getNumber(o, "y", t.y, w) && ok;
+    ok = getNumber(o, "scaleX", t.scaleX, w) && ok;
+    ok = getNumber(o, "scaleY", t.scaleY, w) && ok;
+    ok = getNumber(o, "rotation", t.rotation, w) && ok;
+    return ok;
+}
+
+std::optional<ArtItem> parseElement(const json& e, const Where& w) {
+    if (!requireObject(e, w)) return std::nullopt;
+    static constexpr std::string_view kGeometry[] = {"path", "rect", "roundRect", "circle", "ellipse", "polygon", "use"};
+    std::vector<std::string_view> present;
+    for (const auto key : kGeometry)
+        if (e.contains(key)) present.push_back(key);
+    if (present.size() != 1) {
+        w.error(present.empty() ? "needs one of path, rect, roundRect, circle, ellipse, polygon or use"
+                                : "has more than one shape (" + std::string(present[0]) + " and " +
+                                      std::string(present[1]) + ")");
+        return std::nullopt;
+    }
+    const std::string_view kind = present[0];
+    const std::size_t mark = w.mark();
+
+    if (kind == "use") {
+        UseRef ref{{}, {}, w};
+        Transform t;
+        checkFields(e, {"use", "x", "y", "scaleX", "scaleY", "rotation"}, w);
+        getString(e, "use", ref.part, w, true);
+        readTransform(e, t, w);
+        if (!w.cleanSince(mark)) return std::nullopt;
+        ref.matrix = Matrix::fromTransform(t.x, t.y, t.scaleX, t.scaleY, t.rotation);
+        return ref;
+    }
+
+    checkFields(e, {kind, "fill", "stroke", "strokeWidth", "fillRule", "lineCap", "lineJoin"}, w);
+    ShapeElement el;
+    const json& geo = e.at(std::string(kind));
+    if (kind == "path") {
+        if (!geo.is_string()) {
+            wrongType(geo, kind, "a string of path data", w);
+        } else {
+            PathParse parsed = parsePathData(geo.get<std::string>());
+            if (parsed.ok()) el.path = std::move(parsed.commands);
+            else w.error("path: " + parsed.error);
+        }
+    } else {
+        const auto n = numberList(geo, kind, w);
+        if (n) {
+            const auto& a = *n;
+            const auto expect = [&](std::size_t count, const char* form) {
+                if (a.size() == count) return true;
+                w.error("field " + inQuotes(kind) + " must be " + form);
+                return false;
+            };
+            if (kind == "rect") {
+                if (expect(4, "[x, y, width, height]")) el.path = rectPath(a[0], a[1], a[2], a[3]);
+            } else if (kind == "roundRect") {
+                if (expect(5, "[x, y, width, height, radius]")) el.path = roundRectPath(a[0], a[1], a[2], a[3], a[4]);
+            } else if (kind == "circle") {
+                if (expect(3, "[cx, cy, r]")) el.path = ellipsePath(a[0], a[1], a[2], a[2]);
+            } else if (kind == "ellipse") {
+                if (expect(4, "[cx, cy, rx, ry]")) el.path = ellipsePath(a[0], a[1], a[2], a[3]);
+            } else if (a.size() < 6 || a.size() % 2 != 0) {
+                w.error("field \"polygon\" must be [x1, y1, x2, y2, x3, y3, ...]");
+            } else {
+                std::vector<Point> pts;
+                for (std::size_t i = 0; i < a.size(); i += 2) pts.push_back({a[i], a[i + 1]});
+                el.path = polygonPath(pts);
+            }
+        }
+    }
+
+    parsePaint(e, "fill", el.fill, w);
+    parsePaint(e, "stroke", el.stroke, w);
+    if (el.stroke.visible()) el.strokeWidth = 1;
+    getNumber(e, "strokeWidth", el.strokeWidth, w);
+    if (el.strokeWidth < 0) w.error("field \"strokeWidth\" must not be negative");
+
+    std::string rule = "nonzero", cap = "round", join = "round";
+    if (getString(e, "fillRule", rule, w)) {
+        if (rule == "evenodd") el.fillRule = FillRule::EvenOdd;
+        else if (rule != "nonzero") w.error("field \"fillRule\" must be \"nonzero\" or \"evenodd\"");
+    }
+    if (getString(e, "lineCap", cap, w)) {
+        if (cap == "butt") el.lineCap = LineCap::Butt;
+        else if (cap == "square") el.lineCap = LineCap::Square;
+        else if (cap != "round") w.error("field \"lineCap\" must be \"butt\", \"round\" or \"square\"");
+    }
+    if (getString(e, "lineJoin", join, w)) {
+        if (join == "miter") el.lineJoin = LineJoin::Miter;
+        else if (join == "bevel") el.lineJoin = LineJoin::Bevel;
+        else if (join != "round") w.error("field \"lineJoin\" must be \"miter\", \"round\" or \"bevel\"");
+    }
+    if (!el.fill.visible() && !el.stroke.visible() && w.cleanSince(mark))
+        w.error("has neither fill nor stroke (a hit area needs a fill such as \"#00000000\")");
+    if (!w.cleanSince(mark)) return std::nullopt;
+    return el;
+}
+
+std::optional<RawArt> parseElements(const json& list, const Where& w) {
+    if (!list.is_array() || list.empty()) {
+        w.error("field \"elements\" must be a non-empty list, not " + describe(list));
+        return std::nullopt;
+    }
+    RawArt art;
+    bool ok = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto item = parseElement(list[i], w / ("element " + std::to_string(i + 1)));
+        if (item) art.push_back(std::move(*item));
+        else ok = false;
+    }
+    if (!ok) return std::nullopt;
+    return art;
+}
+
+struct RawPart {
+    std::string file;
+    Where where;
+    RawArt art;
+    enum class State { Todo, Busy, Done, Failed } state = State::Todo;
+    GraphicPtr graphic;
+};
+
+// --- clips ---
+
+struct PendingArt {
+    bool isRef = false;
+    std::string part;  // isRef
+    RawArt art;        // inline
+};
+
+struct RawClip {
+    ClipDef def;
+    std::vector<Where> where;               // per placement
+    std::vector<std::optional<PendingArt>> art;  // per placement, for shapes
+    std::vector<bool> broken;               // per placement: dropped after resolving
+    Where clipWhere;
+};
+
+std::string placementLabel(const json& p, std::size_t index) {
+    if (p.is_object()) {
+        const json* n = field(p, "name");
+        if (n && n->is_string() && !n->get<std::string>().empty()) return "child " + inQuotes(n->get<std::string>());
+    }
+    return "placement " + std::to_string(index + 1);
+}
+
+bool parseKeys(const json& list, Placement& pl, const Where& w) {
+    if (!list.is_array()) return wrongType(list, "keys", "a list of keyframes", w);
+    const std::size_t mark = w.mark();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& k = list[i];
+        const Where kw = w / ("keyframe " + std::to_string(i + 1));
+        if (!requireObject(k, kw)) continue;
+        Keyframe key;
+        checkFields(k, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "tween"}, kw);
+        if (!getInt(k, "frame", key.frame, kw, true)) continue;
+        const Where fw = w / ("keyframe at frame " + std::to_string(key.frame));
+        getOptNumber(k, "x", key.x, fw);
+        getOptNumber(k, "y", key.y, fw);
+        getOptNumber(k, "scaleX", key.scaleX, fw);
+        getOptNumber(k, "scaleY", key.scaleY, fw);
+        getOptNumber(k, "rotation", key.rotation, fw);
+        getOptNumber(k, "alpha", key.alpha, fw);
+        getBool(k, "tween", key.tween, fw);
+        if (!pl.spans(key.frame))
+            fw.error("outside the span " + std::to_string(pl.firstFrame) + ".." + std::to_string(pl.lastFrame));
+        const bool twice = std::any_of(pl.keys.begin(), pl.keys.end(), [&](const Keyframe& o) { return o.frame == key.frame; });
+        if (twice) fw.error("two keyframes on one frame");
+        pl.keys.push_back(key);
+    }
+    std::stable_sort(pl.keys.begin(), pl.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
+    return w.cleanSince(mark);
+}
+
+bool parsePlacement(const json& p, RawClip& clip, const Where& w) {
+    if (!requireObject(p, w)) return false;
+    const std::size_t mark = w.mark();
+    Placement pl;
+    const int kinds = int(p.contains("clip")) + int(p.contains("shape")) + int(p.contains("text"));
+    if (kinds != 1) {
+        w.error(kinds == 0 ? "needs one of \"clip\", \"shape\" or \"text\"" : "has more than one of \"clip\", \"shape\" and \"text\"");
+        return false;
+    }
+    std::optional<PendingArt> art;
+    if (p.contains("text")) {
+        pl.kind = Placement::Kind::Text;
+        checkFields(p, {"name", "text", "font", "size", "color", "bold", "align", "width", "height", "first", "last",
+                        "x", "y", "scaleX", "scaleY", "rotation", "alpha", "keys", "visible"},
+                    w);
+        TextDef& t = pl.text;
+        getString(p, "text", t.text, w);
+        getString(p, "font", t.format.font, w);
+        getNumber(p, "size", t.format.size, w);
+        getColor(p, "color", t.format.color, w);
+        getBool(p, "bold", t.format.bold, w);
+        getNumber(p, "width", t.width, w);
+        getNumber(p, "height", t.height, w);
+        std::string align = "left";
+        if (getString(p, "align", align, w)) {
+            if (align == "centre" || align == "center") t.format.align = TextFormat::Align::Centre;
+            else if (align == "right") t.format.align = TextFormat::Align::Right;
+            else if (align != "left") w.error("field \"align\" must be \"left\", \"centre\" or \"right\"");
+        }
+    } else {
+        checkFields(p, {"name", "clip", "shape", "first", "last", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                        "keys", "visible"},
+                    w);
+        if (p.contains("clip")) {
+            pl.kind = Placement::Kind::Clip;
+            getString(p, "clip", pl.className, w);
+        } else {
+            pl.kind = Placement::Kind::Shape;
+            const json& s = p.at("shape");
+            PendingArt pending;
+            if (s.is_string()) {
+                pending.isRef = true;
+                pending.part = s.get<std::string>();
+                art = std::move(pending);
+            } else if (s.is_array()) {
+                if (auto raw = parseElements(s, w)) {
+                    pending.art = std::move(*raw);
+                    art = std::move(pending);
+                }
+            } else {
+                wrongType(s, "shape", "a part name or a list of elements", w);
+            }
+        }
+    }
+    getString(p, "name", pl.name, w);
+    pl.lastFrame = clip.def.totalFrames;
+    getInt(p, "first", pl.firstFrame, w);
+    getInt(p, "last", pl.lastFrame, w);
+    if (pl.firstFrame < 1 || pl.lastFrame > clip.def.totalFrames || pl.firstFrame > pl.lastFrame)
+        w.error("span " + std::to_string(pl.firstFrame) + ".." + std::to_string(pl.lastFrame) +
+                " is outside the clip's frames 1.." + std::to_string(clip.def.totalFrames));
+    Transform& b = pl.base;
+    readTransform(p, b, w);
+    getNumber(p, "alpha", b.alpha, w);
+    getBool(p, "visible", pl.visible, w);
+    if (const json* keys = field(p, "keys")) parseKeys(*keys, pl, w);
+
+    clip.def.placements.push_back(std::move(pl));
+    clip.where.push_back(w);
+    clip.art.push_back(std::move(art));
+    clip.broken.push_back(!w.cleanSince(mark));
+    return w.cleanSince(mark);
+}
+
+std::optional<RawClip> parseClip(const json& c, const std::string& file, const Where& fileWhere, std::size_t index) {
+    const Where anon = fileWhere / ("\"clips\" item " + std::to_string(index + 1));
+    if (!requireObject(c, anon)) return std::nullopt;
+    RawClip clip{{}, {}, {}, {}, anon};
+    if (!getString(c, "className", clip.def.className, anon, true)) return std::nullopt;
+    if (clip.def.className.empty()) {
+        anon.error("field \"className\" is empty");
+        return std::nullopt;
+    }
+    const Where w = fileWhere / ("clip " + inQuotes(clip.def.className));
+    clip.clipWhere = w;
+    clip.def.sourceFile = file;
+    checkFields(c, {"className", "totalFrames", "labels", "placements"}, w);
+    getInt(c, "totalFrames", clip.def.totalFrames, w);
+    if (clip.def.totalFrames < 1) {
+        w.error("field \"totalFrames\" must be at least 1");
+        clip.def.totalFrames = 1;
+    }
+    if (const json* labels = field(c, "labels")) {
+        if (!labels->is_array()) {
+            wrongType(*labels, "labels", "a list", w);
+        } else {
+            for (std::size_t i = 0; i < labels->size(); ++i) {
+                const json& l = (*labels)[i];
+                const Where lw = w / ("label " + std::to_string(i + 1));
+                if (!requireObject(l, lw)) continue;
+                FrameLabel fl;
+                checkFields(l, {"name", "frame"}, lw);
+                if (!getString(l, "name", fl.name, lw, true) || !getInt(l, "frame", fl.frame, lw, true)) continue;
+                const Where nw = w / ("label " + inQuotes(fl.name));
+                if (clip.def.frameOfLabel(fl.name)) {
+                    nw.error("duplicate label");
+                    continue;
+                }
+                if (fl.frame < 1 || fl.frame > clip.def.totalFrames) {
+                    nw.error("frame " + std::to_string(fl.frame) + " is outside the clip's frames 1.." +
+                             std::to_string(clip.def.totalFrames));
+                    continue;
+                }
+                clip.def.labels.push_back(fl);
+            }
+            std::stable_sort(clip.def.labels.begin(), clip.def.labels.end(),
+                             [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+        }
+    }
+    if (const json* placements = field(c, "placements")) {
+        if (!placements->is_array()) {
+            wrongType(*placements, "placements", "a list", w);
+        } else {
+            for (std::size_t i = 0; i < placements->size(); ++i)
+                parsePlacement((*placements)[i], clip, w / placementLabel((*placements)[i], i));
+        }
+    }
+    return clip;
+}
+
+// --- files ---
+
+std::string displayName(const fs::path& dir, const fs::path& rel) {
+    fs::path d = dir.lexically_normal();
+    if (d.filename().empty()) d = d.parent_path();
+    return (d.filename() / rel).generic_string();
+}
+
+std::optional<json> readJson(const fs::path& path, const Where& w) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        w.error("file not found");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        w.error("cannot read file");
+        return std::nullopt;
+    }
+    try {
+        return json::parse(text.str());
+    } catch (const json::exception& e) {
+        // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
+        std::string what = e.what();
+        if (const auto close = what.find("] "); !what.empty() && what[0] == '[' && close != std::string::npos)
+            what = what.substr(close + 2);
+        w.error("bad JSON: " + what);
+        return std::nullopt;
+    }
+}
+
+class Loader final {
+public:
+    Loader(fs::path dir, Library& lib, std::vector<std::string>& errors)
+        : dir_(std::move(dir)), lib_(lib), sink_{errors} {}
+
+    void run() {
+        const Where libWhere(sink_, displayName(dir_, "library.json"));
+        const auto index = readJson(dir_ / "library.json", libWhere);
+        if (!index) return;
+        if (!requireObject(*index, libWhere)) return;
+        checkFields(*index, {"files", "sounds"}, libWhere);
+        const json* files = field(*index, "files");
+        if (!files) {
+            missing("files", libWhere);
+        } else if (!files->is_array()) {
+            wrongType(*files, "files", "a list of file names", libWhere);
+        } else {
+            std::set<std::string> seen;
+            for (const json& f : *files) {
+                if (!f.is_string()) {
+                    wrongForm("files", "a list of file names", libWhere);
+                    continue;
+                }
+                const std::string name = f.get<std::string>();
+                if (!seen.insert(name).second) {
+                    libWhere.error("file " + inQuotes(name) + " is listed twice");
+                    continue;
+                }
+                readFile(name);
+            }
+        }
+        std::string sounds;
+        if (getString(*index, "sounds", sounds, libWhere) && !sounds.empty()) readSounds(sounds);
+
+        checkChildren();
+        checkClassCycles();
+        resolveArt();
+        publish();
+    }
+
+private:
+    void readFile(const std::string& name) {
+        const std::string file = displayName(dir_, name);
+        const Where w(sink_, file);
+        const auto doc = readJson(dir_ / name, w);
+        if (!doc || !requireObject(*doc, w)) return;
+        checkFields(*doc, {"parts", "clips"}, w);
+        if (const json* parts = field(*doc, "parts")) {
+            if (!parts->is_array()) wrongType(*parts, "parts", "a list", w);
+            else
+                for (std::size_t i = 0; i < parts->size(); ++i) readPart((*parts)[i], file, w, i);
+        }
+        if (const json* clips = field(*doc, "clips")) {
+            if (!clips->is_array()) wrongType(*clips, "clips", "a list", w);
+            else
+                for (std::size_t i = 0; i < clips->size(); ++i) {
+                    auto clip = parseClip((*clips)[i], file, w, i);
+                    if (!clip) continue;
+                    const std::string cls = clip->def.className;
+                    if (const auto it = clips_.find(cls); it != clips_.end()) {
+                        clip->clipWhere.error("duplicate class (first defined in " + it->second.def.sourceFile + ")");
+                        continue;
+                    }
+                    clips_.emplace(cls, std::move(*clip));
+                }
+        }
+    }
+
+    void readPart(const json& p, const std::string& file, const Where& fileWhere, std::size_t index) {
+        const Where anon = fileWhere / ("\"parts\" item " + std::to_string(index + 1));
+        if (!requireObject(p, anon)) return;
+        std::string name;
+        if (!getString(p, "name", name, anon, true)) return;
+        const Where w = fileWhere / ("part " + inQuotes(name));
+        checkFields(p, {"name", "elements"}, w);
+        if (const auto it = parts_.find(name); it != parts_.end()) {
+            w.error("duplicate part (first defined in " + it->second.file + ")");
+            return;
+        }
+        const json* elements = field(p, "elements");
+        if (!elements) {
+            missing("elements", w);
+            return;
+        }
+        auto art = parseElements(*elements, w);
+        RawPart part{file, w, {}, RawPart::State::Failed, nullptr};
+        if (art) {
+            part.art = std::move(*art);
+            part.state = RawPart::State::Todo;
+        }
+        // A broken part is still known, so uses of it do not add "unknown part" noise.
+        parts_.emplace(name, std::move(part));
+    }
+
+    void readSounds(const std::string& name) {
+        const Where w(sink_, displayName(dir_, name));
+        const auto doc = readJson(dir_ / name, w);
+        if (!doc || !requireObject(*doc, w)) return;
+        for (const auto& [asset, value] : doc->items()) {
+            const Where sw = w / ("sound " + inQuotes(asset));
+            if (!value.is_string()) {
+                sw.error("must be a file name, not " + describe(value));
+                continue;
+            }
+            const std::string rel = value.get<std::string>();
+            std::error_code ec;
+            const fs::path path = dir_ / rel;
+            if (rel.empty() || !fs::is_regular_file(path, ec)) {
+                sw.error("file " + inQuotes(rel) + " not found");
+                continue;
+            }
+            fs::path abs = fs::absolute(path, ec);
+            sounds_.push_back(SoundAsset{asset, ec ? path : abs.lexically_normal()});
+        }
+    }
+
+    void checkChildren() {
+        for (auto& [cls, clip] : clips_) {
+            for (std::size_t i = 0; i < clip.def.placements.size(); ++i) {
+                const Placement& p = clip.def.placements[i];
+                if (p.kind != Placement::Kind::Clip || clip.broken[i]) continue;
+                if (!clips_.count(p.className)) {
+                    clip.where[i].error("unknown class " + inQuotes(p.className));
+                    clip.broken[i] = true;
+                }
+            }
+        }
+    }
+
+    // A class that places itself, however deep, would be built forever.
+    void checkClassCycles() {
+        std::map<std::string, int> state;  // 1 visiting, 2 done
+        std::vector<std::string> chain;
+        const std::function<void(const std::string&)> visit = [&](const std::string& cls) {
+            state[cls] = 1;
+            chain.push_back(cls);
+            RawClip& clip = clips_.at(cls);
+            for (std::size_t i = 0; i < clip.def.placements.size(); ++i) {
+                const Placement& p = clip.def.placements[i];
+                if (p.kind != Placement::Kind::Clip || clip.broken[i]) continue;
+                const int s = state[p.className];
+                if (s == 1) {
+                    std::string path;
+                    const auto from = std::find(chain.begin(), chain.end(), p.className);
+                    for (auto it = from; it != chain.end(); ++it) path += *it + " -> ";
+                    clip.where[i].error("classes place each other: " + path + p.className);
+                    clip.broken[i] = true;
+                } else if (s == 0) {
+                    visit(p.className);
+                }
+            }
+            chain.pop_back();
+            state[cls] = 2;
+        };
+        for (const auto& entry : clips_)
+            if (state[entry.first] == 0) visit(entry.first);
+    }
+
+    GraphicPtr build(const std::string& name, const RawArt& art, std::vector<std::string>& chain) {
+        Graphic g;
+        g.name = name;
+        bool ok = true;
+        for (const ArtItem& item : art) {
+            if (const auto* el = std::get_if<ShapeElement>(&item)) {
+                g.elements.push_back(*el);
+                continue;
+            }
+            const UseRef& use = std::get<UseRef>(item);
+            const GraphicPtr sub = resolvePart(use.part, use.where, chain);
+            if (sub) appendTransformed(g, *sub, use.matrix);
+            else ok = false;
+        }
+        if (!ok) return nullptr;
+        g.finalise();
+        return std::make_shared<const Graphic>(std::move(g));
+    }
+
+    GraphicPtr resolvePart(const std::string& name, const Where& from, std::vector<std::string>& chain) {
+        const auto it = parts_.find(name);
+        if (it == parts_.end()) {
+            from.error("unknown part " + inQuotes(name));
+            return nullptr;
+        }
+        RawPart& part = it->second;
+        switch (part.state) {
+            case RawPart::State::Done: return part.graphic;
+            case RawPart::State::Failed: return nullptr;
+            case RawPart::State::Busy: {
+                std::string path;
+                const auto start = std::find(chain.begin(), chain.end(), name);
+                for (auto c = start; c != chain.end(); ++c) path += *c + " -> ";
+                from.error("cycle of part references: " + path + name);
+                return nullptr;
+            }
+            case RawPart::State::Todo: break;
+        }
+        part.state = RawPart::State::Busy;
+        chain.push_back(name);
+        GraphicPtr g = build(name, part.art, chain);
+        chain.pop_back();
+        // The map may not move entries, so `part` is still valid after the recursion.
+        part.graphic = g;
+        part.state = g ? RawPart::State::Done : RawPart::State::Failed;
+        return g;
+    }
+
+    void resolveArt() {
+        std::vector<std::string> chain;
+        for (auto& [name, part] : parts_) resolvePart(name, part.where, chain);
+        for (auto& [cls, clip] : clips_) {
+            for (std::size_t i = 0; i < clip.def.placements.size(); ++i) {
+                auto& pending = clip.art[i];
+                if (clip.def.placements[i].kind != Placement::Kind::Shape) continue;
+                if (!pending) {
+                    clip.broken[i] = true;
+                    continue;
+                }
+                Placement& pl = clip.def.placements[i];
+                GraphicPtr g;
+                if (pending->isRef) {
+                    g = resolvePart(pending->part, clip.where[i], chain);
+                } else if (pending->art.size() == 1 && std::holds_alternative<UseRef>(pending->art[0]) &&
+                           isIdentity(std::get<UseRef>(pending->art[0]).matrix)) {
+                    // A lone untransformed use is the part itself: share it.
+                    const UseRef& use = std::get<UseRef>(pending->art[0]);
+                    g = resolvePart(use.part, use.where, chain);
+                } else {
+                    const std::string label = pl.name.empty() ? "#" + std::to_string(i + 1) : pl.name;
+                    g = build(cls + "/" + label, pending->art, chain);
+                }
+                pl.graphic = g;
+                if (!g) clip.broken[i] = true;
+            }
+        }
+    }
+
+    static bool isIdentity(const Matrix& m) {
+        return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
+    }
+
+    void publish() {
+        for (auto& [name, part] : parts_)
+            if (part.graphic) lib_.addPart(part.graphic);
+        for (auto& [cls, clip] : clips_) {
+            // Broken placements are left out so that a half-loaded library never hands a
+            // builder a shape without art or a child without a class.
+            std::vector<Placement> kept;
+            for (std::size_t i = 0; i < clip.def.placements.size(); ++i)
+                if (!clip.broken[i]) kept.push_back(std::move(clip.def.placements[i]));
+            clip.def.placements = std::move(kept);
+            lib_.addClip(std::move(clip.def));
+        }
+        for (SoundAsset& s : sounds_) lib_.addSound(std::move(s));
+    }
+
+    fs::path dir_;
+    Library& lib_;
+    Sink sink_;
+    std::map<std::string, RawPart> parts_;
+    std::map<std::string, RawClip> clips_;
+    std::vector<SoundAsset> sounds_;
+};
+
+}  // namespace
+
+LoadResult loadManifest(const std::filesystem::path& dir, Library& library) {
+    LoadResult result;
+    try {
+        Loader(dir, library, result.errors).run();
+    } catch (const std::exception& e) {
+        // Only a fault of the loader itself gets here; the game still must not crash on it.
+        result.errors.push_back(displayName(dir, "library.json") + ": loading stopped: " + e.what());
+    }
+    result.ok = result.errors.empty();
+    return result;
+}
+
+}  // namespace runtime

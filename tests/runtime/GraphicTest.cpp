@@ -1,0 +1,153 @@
+// Shape hit tests and bounds: curves, fill rules, strokes, invisible hit areas, and art
+// baked through a mirrored transform.
+#include <gtest/gtest.h>
+
+#include "runtime/Graphic.h"
+#include "runtime/PathData.h"
+
+namespace runtime {
+namespace {
+
+ShapeElement filled(std::vector<PathCommand> path, FillRule rule = FillRule::NonZero) {
+    ShapeElement e;
+    e.path = std::move(path);
+    e.fill.kind = Paint::Kind::Solid;
+    e.fill.color = Color{10, 20, 30, 255};
+    e.fillRule = rule;
+    return e;
+}
+
+Graphic graphicOf(std::vector<ShapeElement> elements) {
+    Graphic g;
+    g.elements = std::move(elements);
+    g.finalise();
+    return g;
+}
+
+std::vector<PathCommand> pathOf(const char* data) {
+    const PathParse p = parsePathData(data);
+    EXPECT_TRUE(p.ok()) << p.error;
+    return p.commands;
+}
+
+struct HitCase {
+    Point p;
+    bool hit;
+};
+
+void expectHits(const Graphic& g, std::initializer_list<HitCase> cases) {
+    for (const HitCase& c : cases)
+        EXPECT_EQ(g.contains(c.p), c.hit) << "at (" << c.p.x << ", " << c.p.y << ")";
+}
+
+TEST(GraphicHit, CurvesAreFollowedNotTheirControlPolygon) {
+    // A bump whose top is at y=75 although its control points reach y=100.
+    const Graphic bump = graphicOf({filled(pathOf("M0 0 C 0 100 100 100 100 0 Z"))});
+    expectHits(bump, {{{50, 72}, true}, {{50, 78}, false}, {{5, 20}, true}, {{2, 50}, false}, {{50, -1}, false}});
+    EXPECT_NEAR(bump.bounds.bottom(), 75, 0.05);
+
+    const Graphic circle = graphicOf({filled(ellipsePath(0, 0, 50, 50))});
+    // Diagonal points just inside and outside the radius.
+    expectHits(circle, {{{35, 35}, true}, {{-35, 35}, true}, {{36, -36}, false}, {{0, 49.5}, true}, {{0, 50.5}, false}});
+}
+
+TEST(GraphicHit, FillRulesDecideAboutHoles) {
+    // Outer and inner outline wound the same way: a hole only under even-odd.
+    auto ring = [](FillRule rule) {
+        std::vector<PathCommand> path = rectPath(0, 0, 100, 100);
+        const auto inner = rectPath(25, 25, 50, 50);
+        path.insert(path.end(), inner.begin(), inner.end());
+        return graphicOf({filled(path, rule)});
+    };
+    expectHits(ring(FillRule::EvenOdd), {{{50, 50}, false}, {{10, 10}, true}, {{90, 50}, true}, {{110, 50}, false}});
+    expectHits(ring(FillRule::NonZero), {{{50, 50}, true}, {{10, 10}, true}});
+
+    // Under non-zero a hole must be wound the other way.
+    const Graphic donut = graphicOf({filled(pathOf("M0 0 H100 V100 H0 Z M25 25 V75 H75 V25 Z"))});
+    expectHits(donut, {{{50, 50}, false}, {{10, 10}, true}});
+}
+
+TEST(GraphicHit, StrokesHitWithinHalfTheirWidth) {
+    ShapeElement line;
+    line.path = pathOf("M0 0 L100 0");
+    line.stroke.kind = Paint::Kind::Solid;
+    line.strokeWidth = 10;
+    const Graphic g = graphicOf({line});
+    expectHits(g, {{{50, 4.9}, true}, {{50, -4.9}, true}, {{50, 5.2}, false}, {{103, 3}, true}, {{106, 0}, false}});
+    EXPECT_DOUBLE_EQ(g.bounds.y, -5);
+    EXPECT_DOUBLE_EQ(g.bounds.height, 10);
+    EXPECT_DOUBLE_EQ(g.bounds.x, -5);
+
+    // A closed outline is stroked along its closing edge too; an open one is not.
+    ShapeElement closed = line;
+    closed.path = pathOf("M0 0 L100 0 L100 100 Z");
+    ShapeElement open = closed;
+    open.path = pathOf("M0 0 L100 0 L100 100");
+    EXPECT_TRUE(graphicOf({closed}).contains({50, 50}));
+    EXPECT_FALSE(graphicOf({open}).contains({50, 50}));
+    EXPECT_FALSE(graphicOf({closed}).contains({70, 30}));  // no fill inside
+}
+
+TEST(GraphicHit, InvisiblePaintStillHitsButNoPaintDoesNot) {
+    ShapeElement hitArea = filled(rectPath(0, 0, 40, 40));
+    hitArea.fill.color.a = 0;
+    EXPECT_TRUE(graphicOf({hitArea}).contains({20, 20}));
+
+    ShapeElement nothing = hitArea;
+    nothing.fill = Paint{};
+    EXPECT_FALSE(graphicOf({nothing}).contains({20, 20}));
+}
+
+TEST(GraphicHit, AnyElementCountsAndBoundsCoverAll) {
+    const Graphic g = graphicOf({filled(rectPath(0, 0, 10, 10)), filled(ellipsePath(100, 50, 5, 5))});
+    expectHits(g, {{{5, 5}, true}, {{100, 50}, true}, {{50, 25}, false}});
+    EXPECT_NEAR(g.bounds.x, 0, 1e-9);
+    EXPECT_NEAR(g.bounds.right(), 105, 1e-9);
+    EXPECT_NEAR(g.bounds.bottom(), 55, 1e-9);
+}
+
+TEST(GraphicTransform, MirroredCopyHitsWhereItIsDrawn) {
+    ShapeElement tri = filled(pathOf("M0 0 L100 0 L0 100 Z"));
+    tri.stroke.kind = Paint::Kind::Solid;
+    tri.strokeWidth = 4;
+    const Graphic src = graphicOf({tri});
+
+    Graphic dst;
+    dst.name = "mirrored";
+    appendTransformed(dst, src, Matrix::fromTransform(300, 0, -2, 2, 0));
+    ASSERT_EQ(dst.elements.size(), 1u);
+    // The triangle now has its right angle at (300, 0) and reaches left to x=100.
+    expectHits(dst, {{{280, 20}, true}, {{130, 20}, true}, {{40, 20}, false}, {{150, 150}, false}, {{250, 100}, true}});
+    EXPECT_DOUBLE_EQ(dst.elements[0].strokeWidth, 8);
+    EXPECT_NEAR(dst.bounds.x, 96, 1e-9);   // stroke half-width 4 beyond x=100
+    EXPECT_NEAR(dst.bounds.right(), 304, 1e-9);
+    EXPECT_TRUE(dst.contains({302, 100}));  // on the widened stroke of the vertical edge
+    EXPECT_TRUE(src.contains({20, 20}));    // the source is untouched
+}
+
+TEST(GraphicTransform, GradientsMoveWithTheArt) {
+    ShapeElement e = filled(rectPath(0, 0, 10, 10));
+    e.fill.kind = Paint::Kind::Radial;
+    e.fill.p0 = e.fill.p1 = {5, 5};
+    e.fill.r0 = 1;
+    e.fill.r1 = 5;
+    ShapeElement lin = e;
+    lin.fill.kind = Paint::Kind::Linear;
+    lin.fill.p0 = {0, 0};
+    lin.fill.p1 = {10, 0};
+    const Graphic src = graphicOf({e, lin});
+
+    Graphic dst;
+    appendTransformed(dst, src, Matrix::fromTransform(100, 50, 3, 3, 90));
+    const Paint& radial = dst.elements[0].fill;
+    EXPECT_NEAR(radial.p1.x, 85, 1e-9);  // (5, 5) rotated a quarter turn, scaled 3, moved
+    EXPECT_NEAR(radial.p1.y, 65, 1e-9);
+    EXPECT_DOUBLE_EQ(radial.r0, 3);
+    EXPECT_DOUBLE_EQ(radial.r1, 15);
+    const Paint& linear = dst.elements[1].fill;
+    EXPECT_NEAR(linear.p1.x, 100, 1e-9);
+    EXPECT_NEAR(linear.p1.y, 80, 1e-9);
+}
+
+}  // namespace
+}  // namespace runtime
