@@ -2,6 +2,8 @@
 // SDL2_mixer backend and the recording twin for tests implement it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +11,10 @@ namespace platform {
 
 class Audio {
 public:
+    // Sounds beyond this many at once are refused (silent), so a runaway loop of plays
+    // cannot take the mixer down.
+    static constexpr int kMaxChannels = 256;
+
     virtual ~Audio() = default;
 
     // Loads a sound file once; returns an id for play(), or -1 when the file cannot be
@@ -17,7 +23,9 @@ public:
 
     // Starts a loaded sound. `loops` is the number of extra repeats (0: play once);
     // `volume` is passed as asked and clamped to 0..1 by the backend. Returns a channel
-    // handle, or -1 when nothing plays (unknown id, no free channel, no device).
+    // handle, or -1 when nothing plays (unknown id, no free channel, no device). A handle
+    // belongs to one play: after that sound ends, it neither reports nor stops another one.
+    // A negative `loops` plays once.
     virtual int play(int id, int loops, double volume) = 0;
     virtual void stop(int channel) = 0;
     virtual void setVolume(int channel, double volume) = 0;
@@ -25,5 +33,10 @@ public:
     // Milliseconds since the channel started (0 when it is not playing).
     [[nodiscard]] virtual double position(int channel) const = 0;
 };
+
+// The volume a backend uses for an asked one: 0..1, and 0 for NaN.
+[[nodiscard]] inline double clampVolume(double volume) {
+    return std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
+}
 
 }  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr int kFirstChannels = 16;
+int openInstances = 0;  // Mix_Init/Mix_Quit are process-wide
+
+int mixerLevel(double volume) {
+    return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (!audio_.ok()) {
+        std::fprintf(stderr, "audio: no audio device (%s); the game runs without sound\n", SDL_GetError());
+        return;
+    }
+    // Decoders that are missing only make their files fail to load, each with a message.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "audio: cannot open the audio device (%s); the game runs without sound\n",
+                     Mix_GetError());
+        if (openInstances == 0) Mix_Quit();
+        return;
+    }
+    open_ = true;
+    ++openInstances;
+    slots_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    // Only our channels are halted: another instance may share the mixer.
+    for (std::size_t c = 0; c < slots_.size(); ++c) Mix_HaltChannel(static_cast<int>(c));
+    sounds_.clear();
+    Mix_CloseAudio();
+    if (--openInstances == 0) Mix_Quit();
+}
+
+int SdlAudio::load(const std::string& name, const std::filesystem::path& file) {
+    const auto known = std::find_if(sounds_.begin(), sounds_.end(),
+                                    [&](const Sound& s) { return s.name == name && s.file == file; });
+    if (known != sounds_.end()) return known->usable ? static_cast<int>(known - sounds_.begin()) : -1;
+
+    Sound sound{name, file, nullptr, false};
+    if (open_) {
+        sound.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+        sound.usable = sound.chunk != nullptr;
+        if (!sound.usable) {
+            std::fprintf(stderr, "audio: sound %s is silent: cannot load %s (%s)\n", name.c_str(),
+                         file.string().c_str(), Mix_GetError());
+        }
+    } else {
+        // Nothing can be decoded without a device; a file that is there still gets an id
+        // so that the game's sound tables fill in as usual.
+        std::error_code ec;
+        sound.usable = std::filesystem::is_regular_file(file, ec);
+        if (!sound.usable) {
+            std::fprintf(stderr, "audio: sound %s is silent: no file %s\n", name.c_str(), file.string().c_str());
+        }
+    }
+    sounds_.push_back(std::move(sound));
+    return sounds_.back().usable ? static_cast<int>(sounds_.size() - 1) : -1;
+}
+
+int SdlAudio::freeChannel() {
+    const auto idle = [](int c) { return Mix_Playing(c) == 0; };
+    for (int c = 0; c < static_cast<int>(slots_.size()); ++c) {
+        if (idle(c)) return c;
+    }
+    // All busy: grow. Only allocated channel numbers are ever passed to the mixer, since
+    // it plays nothing (and says nothing) on any other.
+    const int have = static_cast<int>(slots_.size());
+    const int want = std::min(std::max(have * 2, kFirstChannels), kMaxChannels);
+    if (want <= have) return -1;
+    const int got = Mix_AllocateChannels(want);
+    if (got <= have) return -1;
+    slots_.resize(static_cast<std::size_t>(got));
+    return have;
+}
+
+int SdlAudio::play(int id, int loops, double volume) {
+    if (!open_ || id < 0 || id >= static_cast<int>(sounds_.size()) || !sounds_[id].chunk) return -1;
+    const int c = freeChannel();
+    if (c < 0) return -1;
+    // The level is set before the start so the first samples are not heard too loud.
+    Mix_Volume(c, mixerLevel(volume));
+    if (Mix_PlayChannel(c, sounds_[id].chunk.get(), std::max(loops, 0)) != c) return -1;
+    slots_[c] = Slot{nextHandle_, SDL_GetTicks64()};
+    return nextHandle_++;
+}
+
+int SdlAudio::mixerChannel(int channel) const {
+    if (channel < 0) return -1;
+    for (int c = 0; c < static_cast<int>(slots_.size()); ++c) {
+        if (slots_[c].handle == channel) return Mix_Playing(c) != 0 ? c : -1;
+    }
+    return -1;
+}
+
+int SdlAudio::mixerVolume(int channel) const {
+    const int c = mixerChannel(channel);
+    return c < 0 ? -1 : Mix_Volume(c, -1);
+}
+
+void SdlAudio::stop(int channel) {
+    // Never hand -1 on: to the mixer it means every channel.
+    const int c = mixerChannel(channel);
+    if (c < 0) return;
+    Mix_HaltChannel(c);
+    slots_[c].handle = -1;
+}
+
+void SdlAudio::setVolume(int channel, double volume) {
+    const int c = mixerChannel(channel);
+    if (c >= 0) Mix_Volume(c, mixerLevel(volume));
+}
+
+bool SdlAudio::isPlaying(int channel) const { return mixerChannel(channel) >= 0; }
+
+double SdlAudio::position(int channel) const {
+    const int c = mixerChannel(channel);
+    return c < 0 ? 0.0 : static_cast<double>(SDL_GetTicks64() - slots_[c].startedAt);
+}
+
+}  // namespace platform
