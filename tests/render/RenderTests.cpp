@@ -1,0 +1,597 @@
+// The renderers: the Cairo picture of a scene, and the SDL compositor's picture of the same
+// scene made from cached rasters, which must look the same.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "TestArt.h"
+#include "platform/render/CairoPainter.h"
+#include "platform/render/CairoRasterizer.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Player.h"
+#include "runtime/Random.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using namespace rendertest;
+using platform::CairoPainter;
+using platform::HeadlessRenderer;
+using platform::SdlRenderer;
+using runtime::DisplayObjectContainer;
+using runtime::GradientStop;
+
+std::filesystem::path outputFile(const std::string& name) { return std::filesystem::path(RENDER_TEST_OUTPUT_DIR) / name; }
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb rgb(std::uint32_t p) {
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+}
+
+// An SDL software renderer drawing into a surface: the compositor without a window.
+class SoftwareTarget {
+public:
+    SoftwareTarget(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+        if (renderer_ && (width != runtime::Stage::kWidth || height != runtime::Stage::kHeight))
+            SDL_RenderSetLogicalSize(renderer_, runtime::Stage::kWidth, runtime::Stage::kHeight);
+    }
+    ~SoftwareTarget() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    void draw(SdlRenderer& r, const runtime::DisplayObject& root) {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        r.render(root);
+        SDL_RenderPresent(renderer_);
+    }
+    [[nodiscard]] int width() const { return surface_->w; }
+    [[nodiscard]] int height() const { return surface_->h; }
+    [[nodiscard]] const std::uint32_t* row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    }
+    [[nodiscard]] std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
+    bool writePng(const std::filesystem::path& file) const {
+        cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface_->pixels),
+                                                                 CAIRO_FORMAT_RGB24, width(), height(), surface_->pitch);
+        const bool ok = cairo_surface_write_to_png(s, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+// The reference at any device scale: Cairo straight into a white picture.
+class CairoPicture {
+public:
+    CairoPicture(const runtime::DisplayObject& root, double scale)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(runtime::Stage::kWidth * scale),
+                                              static_cast<int>(runtime::Stage::kHeight * scale))) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, scale, scale);
+        CairoPainter::paint(cr, root);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+    ~CairoPicture() { cairo_surface_destroy(surface_); }
+    CairoPicture(const CairoPicture&) = delete;
+    CairoPicture& operator=(const CairoPicture&) = delete;
+    [[nodiscard]] const std::uint32_t* row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                                      y * cairo_image_surface_get_stride(surface_));
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+struct Difference {
+    double mean = 0;       // mean absolute difference per channel, 0..255
+    double farShare = 0;   // share of pixels with a channel off by more than the threshold
+};
+
+template <class A, class B>
+Difference compare(const A& a, const B& b, int width, int height, int threshold) {
+    double sum = 0;
+    long far = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* ra = a.row(y);
+        const std::uint32_t* rb = b.row(y);
+        for (int x = 0; x < width; ++x) {
+            const Rgb p = rgb(ra[x]), q = rgb(rb[x]);
+            const int dr = std::abs(p.r - q.r), dg = std::abs(p.g - q.g), db = std::abs(p.b - q.b);
+            sum += dr + dg + db;
+            if (std::max({dr, dg, db}) > threshold) ++far;
+        }
+    }
+    const double n = static_cast<double>(width) * height;
+    return {sum / (3 * n), static_cast<double>(far) / n};
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Init(SDL_INIT_VIDEO);
+    }
+
+    runtime::Stage& stage() { return player.stage(); }
+
+    std::shared_ptr<runtime::Shape> shape(DisplayObjectContainer& parent, runtime::GraphicPtr g, double x = 0,
+                                          double y = 0) {
+        auto s = std::make_shared<runtime::Shape>(player, std::move(g));
+        s->setX(x);
+        s->setY(y);
+        parent.addChild(s);
+        return s;
+    }
+    std::shared_ptr<runtime::Sprite> sprite(DisplayObjectContainer& parent, double x = 0, double y = 0) {
+        auto s = std::make_shared<runtime::Sprite>(player);
+        s->setX(x);
+        s->setY(y);
+        parent.addChild(s);
+        return s;
+    }
+    std::shared_ptr<runtime::TextField> text(DisplayObjectContainer& parent, const std::string& t, double x, double y,
+                                             double w, double h, runtime::TextFormat f = {}) {
+        runtime::TextDef def;
+        def.text = t;
+        def.format = f;
+        def.width = w;
+        def.height = h;
+        auto field = std::make_shared<runtime::TextField>(player, def);
+        field->setX(x);
+        field->setY(y);
+        parent.addChild(field);
+        return field;
+    }
+
+    // An arrow pointing right, red tip on the right, blue tail on the left with a yellow
+    // fin on top: any mirroring shows.
+    runtime::GraphicPtr arrow() {
+        return graphic("arrow", {rect(-40, -10, 40, 20, solid(30, 60, 220)),
+                                 polygon({{-40, -10}, {-22, -10}, {-40, -24}}, solid(250, 200, 0)),
+                                 polygon({{0, -25}, {40, 0}, {0, 25}}, solid(220, 30, 30), solid(20, 20, 20), 3)});
+    }
+
+    // Gradients, strokes, fill rules, caps and joins, clips made from a class, rotation,
+    // mirroring, alpha, text, a bitmap, clip rectangles, an invisible object.
+    void buildScene() {
+        auto& s = stage();
+        shape(s, graphic("sky", {rect(0, 0, 800, 480,
+                                      linear({0, 0}, {0, 480}, {GradientStop{0, {150, 200, 255, 255}},
+                                                                GradientStop{1, {255, 250, 220, 255}}}))}));
+        shape(s, graphic("sun", {ellipse(0, 0, 60, 60,
+                                         radial({-15, -15}, 70, {GradientStop{0, {255, 255, 160, 255}},
+                                                                 GradientStop{0.7, {255, 190, 40, 255}},
+                                                                 GradientStop{1, {240, 120, 20, 255}}}),
+                                         solid(180, 80, 10), 4)}),
+              690, 90);
+        auto star = polygon({{0, -50}, {29, 40}, {-47, -15}, {47, -15}, {-29, 40}}, solid(250, 210, 0), solid(120, 60, 0), 5);
+        star.fillRule = runtime::FillRule::EvenOdd;
+        star.lineJoin = runtime::LineJoin::Miter;
+        shape(s, graphic("star", {star}), 80, 90);
+        auto line = polygon({{0, 0}, {120, 30}}, {}, solid(40, 120, 40), 12);
+        line.path.pop_back();
+        line.lineCap = runtime::LineCap::Butt;
+        auto line2 = line;
+        line2.lineCap = runtime::LineCap::Square;
+        for (auto& c : line2.path) c.p[0].y += 30;
+        shape(s, graphic("lines", {line, line2}), 170, 40);
+
+        runtime::ClipDef def;
+        def.className = "Arrow";
+        runtime::Placement p;
+        p.kind = runtime::Placement::Kind::Shape;
+        p.graphic = arrow();
+        def.placements.push_back(p);
+        library.addClip(def);
+        const struct {
+            double x, y, sx, sy, rot;
+        } arrows[] = {{100, 250, 1, 1, 0}, {230, 250, 1, 1, 30}, {360, 250, -1, 1, 0}, {490, 250, 1, -1, 0}, {640, 250, 2.5, 2.5, -20}};
+        for (const auto& a : arrows) {
+            auto clip = player.create("Arrow");
+            clip->setX(a.x);
+            clip->setY(a.y);
+            clip->setScaleX(a.sx);
+            clip->setScaleY(a.sy);
+            clip->setRotation(a.rot);
+            s.addChild(clip);
+        }
+
+        // Alpha down the tree; the overlapping circles composite as one picture.
+        auto faded = sprite(s, 80, 390);
+        faded->setAlpha(0.6);
+        auto pair = shape(*faded, graphic("pair", {ellipse(0, 0, 40, 40, solid(0, 150, 0)),
+                                                   ellipse(35, 0, 40, 40, solid(200, 0, 200))}));
+        pair->setAlpha(0.8);
+
+        runtime::TextFormat f;
+        f.size = 22;
+        f.color = {20, 40, 120, 255};
+        f.bold = true;
+        f.align = runtime::TextFormat::Align::Centre;
+        text(s, "Time for a picnic in the park with everybody", 200, 330, 230, 110, f);
+
+        // Clip rectangles: an axis-aligned one and one on a rotated parent.
+        auto window = sprite(s, 470, 340);
+        window->setClipRect(runtime::Rect{0, 0, 100, 80});
+        shape(*window, graphic("ball", {ellipse(0, 0, 70, 70, solid(250, 120, 0), solid(0, 0, 0), 3)}), 80, 60);
+        auto tilted = sprite(s, 660, 400);
+        tilted->setRotation(25);
+        tilted->setClipRect(runtime::Rect{-50, -40, 100, 80});
+        shape(*tilted, graphic("stripes", {rect(-80, -60, 160, 40, solid(0, 160, 160)), rect(-80, -20, 160, 40, solid(250, 240, 100)),
+                                           rect(-80, 20, 160, 40, solid(160, 0, 80))}));
+
+        auto pixels = std::make_shared<runtime::BitmapData>(40, 30, 0xff3080c0u);
+        for (int y = 0; y < 30; y += 2)
+            for (int x = 0; x < 40; ++x) pixels->pixels()[y * 40 + x] = 0xfff0f0f0u;
+        auto bitmap = std::make_shared<runtime::Bitmap>(player, pixels);
+        bitmap->setX(20);
+        bitmap->setY(170);
+        s.addChild(bitmap);
+
+        auto hidden = shape(s, graphic("hidden", {rect(0, 0, 200, 200, solid(255, 0, 0))}), 300, 100);
+        hidden->setVisible(false);
+    }
+
+    runtime::Library library;
+    runtime::SeededRandom random{7};
+    runtime::Player player{library, random};
+};
+
+// --- the two renderers agree -------------------------------------------------------
+
+TEST_F(RenderTest, CompositorMatchesCairoAtStageSize) {
+    buildScene();
+    HeadlessRenderer headless;
+    headless.render(stage());
+    ASSERT_TRUE(headless.writePng(outputFile("scene_cairo.png")));
+
+    SoftwareTarget target(800, 480);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    ASSERT_TRUE(target.writePng(outputFile("scene_sdl.png")));
+
+    const Difference d = compare(headless, target, 800, 480, 48);
+    EXPECT_LT(d.mean, 1.5);
+    EXPECT_LT(d.farShare, 0.005);
+    EXPECT_GT(sdl.stats().draws, 10u);
+}
+
+// The path for renderers with fast textured triangles: rasters per scale bucket, drawn
+// under the full affine transform.
+TEST_F(RenderTest, CompositorMatchesCairoWithTransformedTriangles) {
+    buildScene();
+    HeadlessRenderer headless;
+    headless.render(stage());
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    sdl.setBakesTransforms(false);
+    target.draw(sdl, stage());
+    ASSERT_TRUE(target.writePng(outputFile("scene_sdl_triangles.png")));
+    const Difference d = compare(headless, target, 800, 480, 48);
+    EXPECT_LT(d.mean, 1.5);
+    EXPECT_LT(d.farShare, 0.005);
+    // a warm frame rasterises nothing
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 0u);
+}
+
+TEST_F(RenderTest, CompositorMatchesCairoAtDoubleScale) {
+    buildScene();
+    const CairoPicture reference(stage(), 2.0);
+    SoftwareTarget target(1600, 960);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_DOUBLE_EQ(sdl.deviceScale(), 2.0);
+    ASSERT_TRUE(target.writePng(outputFile("scene_sdl_2x.png")));
+
+    // Rasters made at device resolution: edges as sharp as the direct drawing.
+    const Difference d = compare(reference, target, 1600, 960, 48);
+    EXPECT_LT(d.mean, 1.5);
+    EXPECT_LT(d.farShare, 0.005);
+}
+
+// A compositor that ignored the transform, the mirroring or the clip would be far off;
+// this guards the comparison itself against passing on anything.
+TEST_F(RenderTest, ComparisonSeesAWrongPicture) {
+    buildScene();
+    HeadlessRenderer headless;
+    headless.render(stage());
+    // What a compositor ignoring rotation, mirroring and clips would show.
+    stage().getChildAt(5)->setRotation(0);
+    stage().getChildAt(6)->setScaleX(1);
+    stage().getChildAt(7)->setScaleY(1);
+    stage().getChildAt(11)->setClipRect(std::nullopt);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_GT(compare(headless, target, 800, 480, 48).farShare, 0.005);
+}
+
+// --- transforms, visibility, alpha --------------------------------------------------
+
+struct MirrorCase {
+    const char* name;
+    double scaleX, scaleY;
+    int redX, redY;    // where the red tip must be
+    int blueX, blueY;  // where the blue tail must be
+};
+
+class MirrorTest : public RenderTest, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(MirrorTest, ArtLandsOnTheMirroredSide) {
+    const MirrorCase& c = GetParam();
+    // Tip on the right and below: flipping either axis moves it.
+    auto g = graphic("corner", {rect(-40, -40, 40, 40, solid(0, 0, 255)), rect(5, 5, 30, 30, solid(255, 0, 0))});
+    auto s = shape(stage(), g, 400, 240);
+    s->setScaleX(c.scaleX);
+    s->setScaleY(c.scaleY);
+
+    HeadlessRenderer headless;
+    headless.render(stage());
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+
+    const auto isRed = [](std::uint32_t p) { const Rgb q = rgb(p); return q.r > 200 && q.g < 50 && q.b < 50; };
+    const auto isBlue = [](std::uint32_t p) { const Rgb q = rgb(p); return q.b > 200 && q.r < 50 && q.g < 50; };
+    EXPECT_TRUE(isRed(headless.pixel(c.redX, c.redY))) << "cairo";
+    EXPECT_TRUE(isBlue(headless.pixel(c.blueX, c.blueY))) << "cairo";
+    EXPECT_TRUE(isRed(target.pixel(c.redX, c.redY))) << "sdl";
+    EXPECT_TRUE(isBlue(target.pixel(c.blueX, c.blueY))) << "sdl";
+    // and no red is left where the unmirrored tip would be
+    if (c.scaleX < 0 || c.scaleY < 0) {
+        EXPECT_FALSE(isRed(headless.pixel(420, 260))) << "cairo";
+        EXPECT_FALSE(isRed(target.pixel(420, 260))) << "sdl";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, MirrorTest,
+                         ::testing::Values(MirrorCase{"None", 1, 1, 420, 260, 380, 220},
+                                           MirrorCase{"ScaleXMinus1", -1, 1, 380, 260, 420, 220},
+                                           MirrorCase{"ScaleYMinus1", 1, -1, 420, 220, 380, 260},
+                                           MirrorCase{"Both", -1, -1, 380, 220, 420, 260}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RenderTest, InvisibleObjectsAndTheirChildrenAreNotDrawn) {
+    auto red = graphic("red", {rect(0, 0, 50, 50, solid(255, 0, 0))});
+    shape(stage(), red, 100, 100)->setVisible(false);
+    auto hiddenParent = sprite(stage(), 300, 100);
+    shape(*hiddenParent, red);
+    hiddenParent->setVisible(false);
+    shape(stage(), red, 500, 100);  // the control: drawn
+
+    HeadlessRenderer headless;
+    headless.render(stage());
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    for (const int x : {125, 325}) {
+        EXPECT_EQ(headless.pixel(x, 125), 0xffffffffu) << x;
+        EXPECT_EQ(target.pixel(x, 125) & 0xffffffu, 0xffffffu) << x;
+    }
+    EXPECT_EQ(rgb(headless.pixel(525, 125)).g, 0);
+    EXPECT_EQ(rgb(target.pixel(525, 125)).g, 0);
+    EXPECT_EQ(sdl.stats().draws, 1u);
+}
+
+TEST_F(RenderTest, AlphaMultipliesDownTheTreeAndAShapeFadesAsOnePicture) {
+    auto outer = sprite(stage());
+    outer->setAlpha(0.5);
+    auto inner = sprite(*outer);
+    inner->setAlpha(0.5);
+    // Two overlapping black squares: faded as one picture the overlap is no darker.
+    shape(*inner, graphic("pair", {rect(100, 100, 60, 60, solid(0, 0, 0)), rect(130, 100, 60, 60, solid(0, 0, 0))}));
+
+    HeadlessRenderer headless;
+    headless.render(stage());
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    // white under black at 0.25: 255 * 0.75
+    for (const int x : {110, 145, 180}) {
+        EXPECT_NEAR(rgb(headless.pixel(x, 130)).r, 191, 2) << x;
+        EXPECT_NEAR(rgb(target.pixel(x, 130)).r, 191, 2) << x;
+    }
+}
+
+// --- text -----------------------------------------------------------------------------
+
+// Rows and columns with ink (darker than mid grey) inside a box of the picture.
+struct Ink {
+    int top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
+};
+Ink inkIn(const HeadlessRenderer& r, int x0, int y0, int w, int h) {
+    Ink ink;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (rgb(r.pixel(x, y)).r < 128) {
+                ink.top = std::min(ink.top, y - y0);
+                ink.bottom = std::max(ink.bottom, y - y0);
+                ink.left = std::min(ink.left, x - x0);
+                ink.right = std::max(ink.right, x - x0);
+            }
+    return ink;
+}
+
+TEST_F(RenderTest, TextWrapsToTheBoxAndSplitsOnNewlines) {
+    runtime::TextFormat f;
+    f.size = 20;
+    text(stage(), "Hello little world", 10, 10, 400, 100, f);
+    text(stage(), "Hello little world", 10, 150, 80, 100, f);
+    text(stage(), "Hello\nworld", 450, 10, 300, 100, f);
+    HeadlessRenderer headless;
+    headless.render(stage());
+    ASSERT_TRUE(headless.writePng(outputFile("text.png")));
+
+    const Ink oneLine = inkIn(headless, 10, 10, 400, 100);
+    const Ink wrapped = inkIn(headless, 10, 150, 80, 100);
+    const Ink split = inkIn(headless, 450, 10, 300, 100);
+    ASSERT_GE(oneLine.bottom, 0) << "no text drawn";
+    EXPECT_LT(oneLine.bottom, 30);
+    EXPECT_GT(wrapped.bottom, 50);  // three lines of ~23 units
+    EXPECT_LT(wrapped.right, 80);
+    EXPECT_GT(split.bottom, 30);
+    EXPECT_LT(split.right, 100);
+}
+
+struct AlignCase {
+    const char* name;
+    runtime::TextFormat::Align align;
+    int minLeft, maxLeft;  // where the ink starts in a 300 wide box
+};
+
+class AlignTest : public RenderTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(AlignTest, TextSitsWhereItsAlignmentSays) {
+    runtime::TextFormat f;
+    f.size = 20;
+    f.align = GetParam().align;
+    text(stage(), "Picnic", 100, 100, 300, 40, f);
+    HeadlessRenderer headless;
+    headless.render(stage());
+    const Ink ink = inkIn(headless, 100, 100, 300, 40);
+    EXPECT_GE(ink.left, GetParam().minLeft);
+    EXPECT_LE(ink.left, GetParam().maxLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, AlignTest,
+                         ::testing::Values(AlignCase{"Left", runtime::TextFormat::Align::Left, 0, 6},
+                                           AlignCase{"Centre", runtime::TextFormat::Align::Centre, 110, 140},
+                                           AlignCase{"Right", runtime::TextFormat::Align::Right, 220, 280}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(FontFamily, KnownFamilyIsUsedAndUnknownFallsBackToDejaVuSans) {
+    EXPECT_EQ(CairoPainter::resolveFamily("Andika"), "Andika");
+    EXPECT_EQ(CairoPainter::resolveFamily("No Such Family Anywhere"), "DejaVu Sans");
+}
+
+// --- snapshots ------------------------------------------------------------------------
+
+TEST_F(RenderTest, SnapshotOfASubtreeHoldsItsPixels) {
+    platform::CairoRasterizer rasterizer;
+    player.setRasterizer(&rasterizer);
+    auto group = sprite(stage(), 20, 10);
+    shape(*group, graphic("red", {rect(0, 0, 30, 30, solid(255, 0, 0))}), 10, 10);
+    shape(stage(), graphic("green", {rect(0, 0, 100, 100, solid(0, 255, 0))}));  // not in the subtree
+
+    auto data = std::make_shared<runtime::BitmapData>(100, 80, 0u);
+    const auto before = data->version();
+    data->draw(*group);
+    EXPECT_NE(data->version(), before);
+    const auto at = [&](int x, int y) { return data->pixels()[y * data->width() + x]; };
+    EXPECT_EQ(at(45, 35), 0xffff0000u);  // the red square, where it is on the stage
+    EXPECT_EQ(at(5, 5), 0u);             // the green square is not part of the snapshot
+    EXPECT_EQ(at(75, 70), 0u);
+
+    // Shown as a bitmap elsewhere, both renderers draw the snapshot's pixels.
+    group->setVisible(false);
+    auto bitmap = std::make_shared<runtime::Bitmap>(player, data);
+    bitmap->setX(300);
+    bitmap->setY(200);
+    stage().addChild(bitmap);
+    HeadlessRenderer headless;
+    headless.render(stage());
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_EQ(headless.pixel(345, 235), 0xffff0000u);
+    EXPECT_EQ(target.pixel(345, 235) & 0xffffffu, 0xff0000u);
+    EXPECT_EQ(headless.pixel(305, 205), 0xffffffffu);
+}
+
+// --- the compositor's caches -------------------------------------------------------
+
+TEST_F(RenderTest, OneRasterPerGraphicAndNoneOnAWarmFrame) {
+    auto g = graphic("dot", {ellipse(0, 0, 20, 20, solid(0, 0, 200))});
+    for (int i = 0; i < 5; ++i) shape(stage(), g, 50 + 60 * i, 100);
+    text(stage(), "Hi", 10, 10, 100, 30);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 2u);
+    EXPECT_EQ(sdl.stats().draws, 6u);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 0u);
+    EXPECT_EQ(sdl.stats().textures, 2u);
+
+    // A changed text is a new raster; a scaled-up instance gets its own sharper one.
+    stage().getChildAt(5)->setScaleX(1);
+    static_cast<runtime::TextField&>(*stage().getChildAt(5)).setText("Hello");
+    stage().getChildAt(0)->setScaleX(3);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 2u);
+}
+
+TEST_F(RenderTest, ANewDeviceScaleRasterisesAgain) {
+    shape(stage(), graphic("dot", {ellipse(0, 0, 20, 20, solid(0, 0, 200))}), 100, 100);
+    SoftwareTarget target(1600, 960);
+    SdlRenderer sdl(target.renderer());
+    SDL_RenderSetLogicalSize(target.renderer(), 1600, 960);  // as if the window were 2x smaller
+    target.draw(sdl, stage());
+    EXPECT_DOUBLE_EQ(sdl.deviceScale(), 1.0);
+    SDL_RenderSetLogicalSize(target.renderer(), 800, 480);
+    target.draw(sdl, stage());
+    EXPECT_DOUBLE_EQ(sdl.deviceScale(), 2.0);
+    EXPECT_EQ(sdl.stats().rasterised, 1u);
+    EXPECT_EQ(sdl.stats().textures, 1u);  // the old-scale raster is gone
+}
+
+TEST_F(RenderTest, ChangedBitmapIsUploadedAgain) {
+    auto data = std::make_shared<runtime::BitmapData>(20, 20, 0xff0000ffu);
+    auto bitmap = std::make_shared<runtime::Bitmap>(player, data);
+    bitmap->setX(100);
+    bitmap->setY(100);
+    stage().addChild(bitmap);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_EQ(target.pixel(110, 110) & 0xffffffu, 0x0000ffu);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().uploads, 0u);
+    data->fill(0xff00ff00u);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().uploads, 1u);
+    EXPECT_EQ(target.pixel(110, 110) & 0xffffffu, 0x00ff00u);
+}
+
+TEST_F(RenderTest, UnusedRastersAreEvicted) {
+    for (int i = 0; i < 10; ++i) shape(stage(), graphic("g" + std::to_string(i), {rect(0, 0, 10, 10, solid(0, 0, 0))}), i * 20, 0);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().textures, 10u);
+    const std::size_t bytes = sdl.stats().bytes;
+    EXPECT_GT(bytes, 0u);
+    stage().removeChildren();
+    shape(stage(), graphic("kept", {rect(0, 0, 10, 10, solid(0, 0, 0))}));
+    for (int i = 0; i < 200; ++i) target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().textures, 1u);
+    EXPECT_LT(sdl.stats().bytes, bytes);
+}
+
+}  // namespace
