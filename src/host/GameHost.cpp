@@ -1,0 +1,80 @@
+#include "host/GameHost.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/ManifestLoader.h"
+#include "runtime/Stage.h"
+
+namespace host {
+
+GameHost::GameHost(std::filesystem::path assetDir, platform::Services services, std::uint64_t seed)
+    : GameHost(std::move(assetDir), services, seed, gameSetup()) {}
+
+GameHost::GameHost(std::filesystem::path assetDir, platform::Services services, std::uint64_t seed,
+                   GameSetup setup)
+    : assetDir_(std::move(assetDir)),
+      services_(services),
+      setup_(std::move(setup)),
+      random_(seed),
+      player_(library_, random_) {}
+
+GameHost::~GameHost() {
+    // The root goes while the player that built it still exists.
+    if (root_ && player_.stage().getChildIndex(*root_) >= 0) player_.stage().removeChild(*root_);
+    root_.reset();
+}
+
+std::vector<std::string> GameHost::load() {
+    if (loaded_) return {};
+    runtime::LoadResult result = runtime::loadManifest(assetDir_, library_);
+    if (!result.ok) {
+        if (result.errors.empty()) result.errors.push_back(assetDir_.string() + ": the manifest did not load");
+        return result.errors;
+    }
+    std::vector<std::string> problems = library_.check(setup_.needs);
+    if (!problems.empty()) return problems;
+    if (setup_.install) setup_.install(*this);
+    loaded_ = true;
+    return {};
+}
+
+void GameHost::start(runtime::Rasterizer* rasterizer) {
+    if (!loaded_) throw std::logic_error("GameHost::start before a successful load()");
+    if (root_) return;
+    if (rasterizer) player_.setRasterizer(rasterizer);
+    root_ = player_.create("MainClass");
+    player_.stage().addChild(root_);
+    player_.stage().setFocus(root_.get());
+    syncCursor();
+}
+
+void GameHost::tick() {
+    if (exited_ || !root_) return;
+    player_.tick();
+    ++ticks_;
+    syncCursor();
+    exited_ = services_.device.exitRequested();
+}
+
+void GameHost::syncCursor() {
+    services_.cursor.setVisible(player_.pointerVisible());
+    services_.cursor.setHand(player_.handCursor());
+}
+
+nlohmann::json GameHost::state() const {
+    nlohmann::json s = nlohmann::json::object();
+    s["tick"] = ticks_;
+    s["exited"] = exited_;
+    s["cursor"] = {{"visible", services_.cursor.visible()}, {"hand", services_.cursor.hand()}};
+    for (const auto& [key, provider] : providers_) s[key] = provider();
+    return s;
+}
+
+void GameHost::addStateProvider(const std::string& key, StateProvider provider) {
+    providers_[key] = std::move(provider);
+}
+
+void GameHost::removeStateProvider(const std::string& key) { providers_.erase(key); }
+
+}  // namespace host

@@ -1,0 +1,351 @@
+#include "replay/Script.h"
+
+#include <charconv>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/headless/HeadlessCursor.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingUrlOpener.h"
+#include "platform/render/CairoRasterizer.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Player.h"
+#include "runtime/Stage.h"
+
+namespace replay {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+// Splits off the first word; `rest` keeps everything after it, trimmed.
+std::string_view firstWord(std::string_view s, std::string_view& rest) {
+    s = trim(s);
+    const auto end = s.find_first_of(" \t");
+    if (end == std::string_view::npos) {
+        rest = {};
+        return s;
+    }
+    rest = trim(s.substr(end));
+    return s.substr(0, end);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::string_view rest = s;
+    while (!(rest = trim(rest)).empty()) out.push_back(firstWord(rest, rest));
+    return out;
+}
+
+std::vector<std::string_view> splitDots(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto dot = s.find('.', start);
+        out.push_back(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) return out;
+        start = dot + 1;
+    }
+}
+
+template <class T>
+bool parseNumber(std::string_view s, T& value) {
+    const char* end = s.data() + s.size();
+    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+// Every shown object named `name` below `root` (not `root` itself), in display order.
+// An invisible object hides its whole subtree.
+void collectShown(const runtime::DisplayObject& root, std::string_view name,
+                  std::vector<runtime::DisplayObject*>& found) {
+    const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&root);
+    if (!container) return;
+    for (const auto& child : container->children()) {
+        if (!child->visible()) continue;
+        if (child->name() == name) found.push_back(child.get());
+        collectShown(*child, name, found);
+    }
+}
+
+// A failure of one line, with the outcome it leads to.
+struct LineError {
+    Outcome outcome;
+    std::string message;
+};
+
+LineError badScript(std::string message) { return {Outcome::BadScript, std::move(message)}; }
+LineError failed(std::string message) { return {Outcome::Failed, std::move(message)}; }
+
+}  // namespace
+
+Lookup findShown(const runtime::Stage& stage, std::string_view dottedPath) {
+    Lookup result;
+    const runtime::DisplayObject* scope = &stage;
+    std::string walked;
+    for (const std::string_view name : splitDots(dottedPath)) {
+        if (name.empty()) {
+            result.error = "empty name in \"" + std::string(dottedPath) + "\"";
+            return result;
+        }
+        std::vector<runtime::DisplayObject*> found;
+        collectShown(*scope, name, found);
+        const std::string where = walked.empty() ? "on the stage" : "below \"" + walked + "\"";
+        if (found.empty()) {
+            result.error = "no shown object named \"" + std::string(name) + "\" " + where;
+            return result;
+        }
+        if (found.size() > 1) {
+            result.error = std::to_string(found.size()) + " shown objects named \"" + std::string(name) +
+                           "\" " + where;
+            return result;
+        }
+        scope = found.front();
+        if (!walked.empty()) walked += '.';
+        walked += name;
+    }
+    result.object = const_cast<runtime::DisplayObject*>(scope);
+    return result;
+}
+
+std::optional<nlohmann::json> jsonAt(const nlohmann::json& doc, std::string_view dottedPath) {
+    const nlohmann::json* at = &doc;
+    for (const std::string_view part : splitDots(dottedPath)) {
+        const std::string key(part);
+        if (at->is_object()) {
+            const auto it = at->find(key);
+            if (it == at->end()) return std::nullopt;
+            at = &*it;
+        } else if (at->is_array()) {
+            std::size_t index = 0;
+            if (!parseNumber(part, index) || index >= at->size()) return std::nullopt;
+            at = &(*at)[index];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return *at;
+}
+
+nlohmann::json scriptValue(std::string_view text) {
+    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded()) return nlohmann::json(std::string(text));
+    return parsed;
+}
+
+struct Session::Impl {
+    Impl(Options o, host::GameSetup setup, std::ostream& output, std::ostream& errors)
+        : options(std::move(o)),
+          out(output),
+          err(errors),
+          game(options.assetDir, platform::Services{audio, device, cursor, urls}, options.seed,
+               std::move(setup)) {
+        // What the game asked of the platform, for scripts to check.
+        game.addStateProvider("platform", [this] {
+            return nlohmann::json{{"playing", audio.playing()}, {"opened", urls.opened()}, {"awake", device.awake()}};
+        });
+    }
+
+    Options options;
+    std::ostream& out;
+    std::ostream& err;
+    platform::RecordingAudio audio;
+    platform::HeadlessDevice device;
+    platform::HeadlessCursor cursor;
+    platform::RecordingUrlOpener urls;
+    platform::HeadlessRenderer renderer;
+    platform::CairoRasterizer rasterizer;
+    host::GameHost game;
+    bool opened = false;
+
+    runtime::Player& player() { return game.player(); }
+
+    // A point given as `X Y` or as a dotted path of instance names.
+    runtime::Point target(std::string_view args) {
+        const auto w = words(args);
+        if (w.size() == 2) {
+            runtime::Point p;
+            if (parseNumber(w[0], p.x) && parseNumber(w[1], p.y)) return p;
+            throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
+        }
+        if (w.size() != 1) throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
+        const Lookup found = findShown(player().stage(), w[0]);
+        if (!found.object) throw badScript(found.error);
+        const runtime::Rect bounds = found.object->getBounds(nullptr);
+        if (bounds.empty()) throw badScript("\"" + std::string(w[0]) + "\" has nothing drawn to aim at");
+        return bounds.centre();
+    }
+
+    // One display tick; the recording audio's clock moves with the game's.
+    void step() {
+        if (game.exited()) return;
+        game.tick();
+        audio.advance(1000.0 / 25.0);
+    }
+
+    void runTicks(std::uint64_t n) {
+        for (std::uint64_t i = 0; i < n && !game.exited(); ++i) step();
+    }
+
+    // Whether the state's `key` equals `want`; `found` gets what is there.
+    bool matches(std::string_view key, const nlohmann::json& want, std::string& found) const {
+        const auto value = jsonAt(game.state(), key);
+        found = value ? value->dump() : "nothing (no such key)";
+        return value && *value == want;
+    }
+
+    void afterInput() { game.syncCursor(); }
+
+    void command(std::string_view line) {
+        std::string_view rest;
+        const std::string_view cmd = firstWord(line, rest);
+        const auto noArgs = [&] {
+            if (!rest.empty()) throw badScript("\"" + std::string(cmd) + "\" takes no arguments");
+        };
+        if (cmd == "tick") {
+            std::uint64_t n = 0;
+            if (!parseNumber(rest, n)) throw badScript("tick needs a count of ticks, got \"" + std::string(rest) + "\"");
+            runTicks(n);
+        } else if (cmd == "press" || cmd == "release" || cmd == "click" || cmd == "move") {
+            const runtime::Point p = target(rest);
+            if (cmd == "press") player().pointerDown(p.x, p.y);
+            if (cmd == "release") player().pointerUp(p.x, p.y);
+            if (cmd == "click") {
+                player().pointerDown(p.x, p.y);
+                player().pointerUp(p.x, p.y);
+            }
+            if (cmd == "move") player().pointerMove(p.x, p.y);
+            afterInput();
+        } else if (cmd == "leave") {
+            noArgs();
+            player().pointerLeave();
+            afterInput();
+        } else if (cmd == "deactivate") {
+            noArgs();
+            player().deactivate();
+        } else if (cmd == "activate") {
+            noArgs();
+            player().activate();
+        } else if (cmd == "back") {
+            noArgs();
+            // As on a phone: the back key leaves the game unless the game takes it.
+            if (!player().keyDown(runtime::Key::Back)) game.services().device.exit();
+        } else if (cmd == "shot") {
+            if (rest.empty()) throw badScript("shot needs a file name");
+            shot(options.outDir / std::filesystem::path(std::string(rest)));
+        } else if (cmd == "state") {
+            noArgs();
+            out << game.state().dump() << '\n';
+        } else if (cmd == "expect") {
+            std::string_view valueText;
+            const std::string_view key = firstWord(rest, valueText);
+            if (key.empty() || valueText.empty()) throw badScript("expect needs a KEY and a VALUE");
+            std::string found;
+            if (!matches(key, scriptValue(valueText), found))
+                throw failed("expect " + std::string(key) + " " + std::string(valueText) + ": found " + found);
+        } else if (cmd == "until") {
+            until(rest);
+        } else {
+            throw badScript("unknown command \"" + std::string(cmd) + "\"");
+        }
+    }
+
+    void until(std::string_view rest) {
+        std::string_view valueText;
+        const std::string_view key = firstWord(rest, valueText);
+        if (key.empty() || valueText.empty()) throw badScript("until needs a KEY and a VALUE");
+        std::uint64_t max = 3000;
+        // A last word that is a count is the limit, unless it is all the value there is.
+        const auto space = valueText.find_last_of(" \t");
+        if (space != std::string_view::npos) {
+            std::uint64_t n = 0;
+            if (parseNumber(valueText.substr(space + 1), n)) {
+                max = n;
+                valueText = trim(valueText.substr(0, space));
+            }
+        }
+        const nlohmann::json want = scriptValue(valueText);
+        std::string found;
+        for (std::uint64_t i = 0;; ++i) {
+            if (matches(key, want, found)) return;
+            if (i == max || game.exited()) break;
+            step();
+        }
+        throw failed("until " + std::string(key) + " " + std::string(valueText) + ": still " + found +
+                     " after " + std::to_string(max) + " ticks" + (game.exited() ? " (the game exited)" : ""));
+    }
+
+    void shot(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        renderer.render(player().stage());
+        if (!renderer.writePng(file)) throw badScript("cannot write " + file.string());
+    }
+};
+
+Session::Session(Options options, std::ostream& out, std::ostream& err)
+    : Session(std::move(options), host::gameSetup(), out, err) {}
+
+Session::Session(Options options, host::GameSetup setup, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(std::move(options), std::move(setup), out, err)) {}
+
+Session::~Session() = default;
+
+host::GameHost& Session::game() { return impl_->game; }
+
+Outcome Session::open() {
+    if (impl_->opened) return Outcome::Ok;
+    const std::vector<std::string> problems = impl_->game.load();
+    if (!problems.empty()) {
+        impl_->err << "replay: the game's assets in " << impl_->options.assetDir.string()
+                   << " cannot be used (" << problems.size() << " problem" << (problems.size() == 1 ? "" : "s")
+                   << "):\n";
+        for (const std::string& p : problems) impl_->err << "  " << p << '\n';
+        impl_->err.flush();
+        return Outcome::BadScript;
+    }
+    impl_->game.start(&impl_->rasterizer);
+    impl_->opened = true;
+    return Outcome::Ok;
+}
+
+Outcome Session::runLine(std::string_view line, int lineNumber) {
+    const std::string_view text = trim(line);
+    if (text.empty() || text.front() == '#') return Outcome::Ok;
+    Outcome outcome = Outcome::Ok;
+    try {
+        if (!impl_->opened) throw badScript("the game is not open");
+        impl_->command(text);
+    } catch (const LineError& e) {
+        impl_->err << impl_->options.scriptName << ':' << lineNumber << ": " << e.message << '\n';
+        outcome = e.outcome;
+    } catch (const std::exception& e) {
+        impl_->err << impl_->options.scriptName << ':' << lineNumber << ": the game failed: " << e.what() << '\n';
+        outcome = Outcome::Failed;
+    }
+    impl_->out.flush();
+    impl_->err.flush();
+    return outcome;
+}
+
+Outcome Session::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        const Outcome outcome = runLine(line, ++number);
+        if (outcome != Outcome::Ok) return outcome;
+    }
+    return Outcome::Ok;
+}
+
+}  // namespace replay
