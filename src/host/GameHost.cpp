@@ -50,6 +50,7 @@ void GameHost::start(runtime::Rasterizer* rasterizer) {
 }
 
 void GameHost::tick() {
+    exited_ = exited_ || services_.device.exitRequested();
     if (exited_ || !root_) return;
     player_.tick();
     ++ticks_;
@@ -65,7 +66,8 @@ void GameHost::syncCursor() {
 nlohmann::json GameHost::state() const {
     nlohmann::json s = nlohmann::json::object();
     s["tick"] = ticks_;
-    s["exited"] = exited_;
+    // An exit asked for by an event (the back key, a close button) counts at once.
+    s["exited"] = exited_ || services_.device.exitRequested();
     s["cursor"] = {{"visible", services_.cursor.visible()}, {"hand", services_.cursor.hand()}};
     for (const auto& [key, provider] : providers_) s[key] = provider();
     return s;

@@ -13,7 +13,7 @@ public:
     virtual void keepAwake(bool on) = 0;
     // "x86", "x64", "ARM" or "ARM64" (anything else as the platform names it).
     [[nodiscard]] virtual std::string processorArchitecture() const = 0;
-    // Ends the game after the current tick.
+    // Ends the game: no tick runs after the one in progress.
     virtual void exit() = 0;
     [[nodiscard]] virtual bool exitRequested() const = 0;
 };

@@ -197,11 +197,11 @@ TEST_F(ReplayScene, DeviceCommandsReachTheStage) {
     EXPECT_EQ(rec->device, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
-TEST_F(ReplayScene, BackLeavesTheGameAfterTheTickUnlessTheGameTakesIt) {
+TEST_F(ReplayScene, BackLeavesTheGameAtOnceUnlessTheGameTakesIt) {
     rec->takeBack = true;
     ASSERT_EQ(run("back\ntick 1\nexpect exited false\n"), Outcome::Ok) << err.str();
     rec->takeBack = false;
-    ASSERT_EQ(run("back\nexpect exited false\ntick 1\nexpect exited true\ntick 5\nexpect tick 2\n"), Outcome::Ok)
+    ASSERT_EQ(run("tick 1\nback\nexpect exited true\ntick 5\nexpect tick 2\n"), Outcome::Ok)
         << err.str();
     EXPECT_EQ(rec->device, (std::vector<std::string>{"back", "back"}));
     EXPECT_EQ(run("until tick 10 20\n"), Outcome::Failed) << "no tick runs after the exit";
