@@ -206,24 +206,23 @@ void Player::updateHover(DisplayObject* target) {
     if (old) dispatchPointer(EventType::MouseOut, old);
 }
 
-void Player::pointerDown(double x, double y) {
-    if (!insideStage(x, y)) return;
+DisplayObject* Player::movePointerTo(double x, double y) {
     pointer_ = {x, y};
     updateDrag();
-    DisplayObject* target = targetAt(pointer_);
-    updateHover(target);
-    target = targetAt(pointer_);  // an out handler may have changed the scene
+    updateHover(targetAt(pointer_));
+    return targetAt(pointer_);  // an out handler may have changed the scene
+}
+
+void Player::pointerDown(double x, double y) {
+    if (!insideStage(x, y)) return;
+    DisplayObject* target = movePointerTo(x, y);
     pressed_ = target;
     dispatchPointer(EventType::MouseDown, target);
 }
 
 void Player::pointerUp(double x, double y) {
     if (!insideStage(x, y)) return;
-    pointer_ = {x, y};
-    updateDrag();
-    DisplayObject* target = targetAt(pointer_);
-    updateHover(target);
-    target = targetAt(pointer_);
+    DisplayObject* target = movePointerTo(x, y);
     const bool click = pressed_ && pressed_ == target;
     pressed_ = nullptr;
     auto keep = target->weak_from_this().lock();
@@ -233,12 +232,7 @@ void Player::pointerUp(double x, double y) {
 
 void Player::pointerMove(double x, double y) {
     if (!insideStage(x, y)) return;
-    pointer_ = {x, y};
-    updateDrag();
-    DisplayObject* target = targetAt(pointer_);
-    updateHover(target);
-    target = targetAt(pointer_);
-    dispatchPointer(EventType::MouseMove, target);
+    dispatchPointer(EventType::MouseMove, movePointerTo(x, y));
 }
 
 void Player::pointerLeave() {

@@ -114,6 +114,8 @@ private:
     void advanceTree(DisplayObject& o);
     void dispatchPointer(EventType type, DisplayObject* target);
     void updateHover(DisplayObject* target);
+    // Moves the pointer (and what it drags), sends the out event, returns the new target.
+    DisplayObject* movePointerTo(double x, double y);
     void updateDrag();
     void dispatchDevice(Event& e);
 
