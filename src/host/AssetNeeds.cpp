@@ -1,14 +1,16 @@
 #include "host/AssetNeeds.h"
 
+#include "shell/Registration.h"
+
 namespace host {
 
 std::vector<runtime::ClipNeeds> assetNeeds() {
     std::vector<runtime::ClipNeeds> needs;
     // The root of the game: the host builds it by name.
     needs.push_back({"MainClass", {}, {}});
-    // Later layers append theirs here, e.g.:
-    //   const auto shellNeeds = shell::assetNeeds();
-    //   needs.insert(needs.end(), shellNeeds.begin(), shellNeeds.end());
+    const auto shellNeeds = shell::assetNeeds();
+    needs.insert(needs.end(), shellNeeds.begin(), shellNeeds.end());
+    // Later layers append theirs here.
     return needs;
 }
 

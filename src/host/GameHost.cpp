@@ -50,12 +50,10 @@ void GameHost::start(runtime::Rasterizer* rasterizer) {
 }
 
 void GameHost::tick() {
-    exited_ = exited_ || services_.device.exitRequested();
-    if (exited_ || !root_) return;
+    if (exited() || !root_) return;
     player_.tick();
     ++ticks_;
     syncCursor();
-    exited_ = services_.device.exitRequested();
 }
 
 void GameHost::syncCursor() {
@@ -67,7 +65,7 @@ nlohmann::json GameHost::state() const {
     nlohmann::json s = nlohmann::json::object();
     s["tick"] = ticks_;
     // An exit asked for by an event (the back key, a close button) counts at once.
-    s["exited"] = exited_ || services_.device.exitRequested();
+    s["exited"] = exited();
     s["cursor"] = {{"visible", services_.cursor.visible()}, {"hand", services_.cursor.hand()}};
     for (const auto& [key, provider] : providers_) s[key] = provider();
     return s;

@@ -60,7 +60,7 @@ public:
     // Pushes the player's pointer look to the platform cursor; input between ticks changes
     // it too (the hand over a button).
     void syncCursor();
-    [[nodiscard]] bool exited() const { return exited_; }
+    [[nodiscard]] bool exited() const { return services_.device.exitRequested(); }
     [[nodiscard]] std::uint64_t ticks() const { return ticks_; }
 
     // {"tick": ticks run, "exited": bool, "cursor": {...}} plus one key per provider.
@@ -89,7 +89,6 @@ private:
     std::map<std::string, StateProvider> providers_;
     std::uint64_t ticks_ = 0;
     bool loaded_ = false;
-    bool exited_ = false;
 };
 
 }  // namespace host

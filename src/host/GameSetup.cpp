@@ -1,14 +1,53 @@
 // The game as shipped: which needs are checked and which code is installed after loading.
 #include "host/AssetNeeds.h"
 #include "host/GameHost.h"
+#include "shell/Registration.h"
+#include "shell/ShellState.h"
 
 namespace host {
+
+namespace {
+template <class T>
+nlohmann::json orNull(const std::optional<T>& v) {
+    return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+}
+
+// The shell's part of the state report, one key each.
+void installShellState(GameHost& game) {
+    auto state = [&game] { return shell::shellState(game.root()); };
+    game.addStateProvider("screen", [state] { return nlohmann::json(state().screen); });
+    game.addStateProvider("paused", [state] { return nlohmann::json(state().paused); });
+    game.addStateProvider("currentLevel", [state] { return nlohmann::json(state().currentLevel); });
+    game.addStateProvider("totalScore", [state] { return nlohmann::json(state().totalScore); });
+    game.addStateProvider("star", [state] { return nlohmann::json(state().star); });
+    game.addStateProvider("starCount", [state] { return nlohmann::json(state().starCount); });
+    game.addStateProvider("isLevelUp", [state] { return nlohmann::json(state().isLevelUp); });
+    game.addStateProvider("musicOff", [state] { return nlohmann::json(state().musicOff); });
+    game.addStateProvider("soundOff", [state] { return nlohmann::json(state().soundOff); });
+    game.addStateProvider("goingToClose", [state] { return nlohmann::json(state().goingToClose); });
+    game.addStateProvider("music", [state] { return orNull(state().music); });
+    game.addStateProvider("musicVolume", [state] { return nlohmann::json(state().musicVolume); });
+    game.addStateProvider("effects", [state] {
+        nlohmann::json effects = nlohmann::json::object();
+        for (const auto& [name, volume] : state().effects) effects[name] = volume;
+        return effects;
+    });
+    game.addStateProvider("pointerVisible", [state] { return nlohmann::json(state().pointerVisible); });
+    game.addStateProvider("tutorialFrame", [state] { return orNull(state().tutorialFrame); });
+    game.addStateProvider("finalScore", [state] { return orNull(state().finalScore); });
+    game.addStateProvider("smiley", [state] { return orNull(state().smiley); });
+    game.addStateProvider("interstitials", [state] { return nlohmann::json(state().interstitialRequests); });
+}
+}  // namespace
 
 GameSetup gameSetup() {
     GameSetup setup;
     setup.needs = assetNeeds();
-    // Each layer registers its clip classes and state providers here once it exists.
-    setup.install = [](GameHost&) {};
+    // Each layer registers its clip classes and state providers here.
+    setup.install = [](GameHost& game) {
+        shell::registerClasses(game.library(), game.services());
+        installShellState(game);
+    };
     return setup;
 }
 

@@ -122,15 +122,14 @@ TEST_F(GameHostStarted, PushesThePointerLookAfterEachTick) {
     EXPECT_TRUE(p.cursor.visible());
 }
 
-TEST_F(GameHostStarted, ExitsAfterTheTickInWhichTheDeviceWasAskedTo) {
+TEST_F(GameHostStarted, ExitsAtOnceWhenTheDeviceIsAsked) {
     game.tick();
-    p.device.exit();
     EXPECT_FALSE(game.exited());
-    game.tick();
+    p.device.exit();  // a close button or the back key, between two ticks
     EXPECT_TRUE(game.exited());
     EXPECT_EQ(game.state()["exited"], true);
     game.tick();
-    EXPECT_EQ(game.state()["tick"], 2) << "no tick runs once the game has exited";
+    EXPECT_EQ(game.state()["tick"], 1) << "no tick runs once the game has exited";
 }
 
 TEST_F(GameHostStarted, StateProvidersAddReplaceAndDropKeys) {

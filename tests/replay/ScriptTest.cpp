@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"tick 2\nexpect tick 3\n", Outcome::Failed, "t:2: expect tick 3: found 2"},
         Case{"expect nosuch.key 1\n", Outcome::Failed, "t:1: expect nosuch.key 1: found nothing"},
         Case{"expect tick \"0\"\n", Outcome::Failed, "found 0"},  // a string is not a number
+        Case{"tick 2\nexpect tick 2.0000000000001\n", Outcome::Ok, ""},  // numbers within rounding
+        Case{"tick 2\nexpect tick 2.001\n", Outcome::Failed, "found 2"},
         Case{"expect exited false\nexpect cursor {\"hand\": false, \"visible\": true}\n", Outcome::Ok, ""},
         Case{"expect label hello world\nexpect label \"hello world\"\n", Outcome::Ok, ""},
         Case{"expect list.1 5\nexpect list.2.x true\nexpect list [4,5,{\"x\":true}]\n", Outcome::Ok, ""},

@@ -1,5 +1,7 @@
 #include "replay/Script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <charconv>
 #include <exception>
 #include <istream>
@@ -201,7 +203,13 @@ struct Session::Impl {
     bool matches(std::string_view key, const nlohmann::json& want, std::string& found) const {
         const auto value = jsonAt(game.state(), key);
         found = value ? value->dump() : "nothing (no such key)";
-        return value && *value == want;
+        if (!value) return false;
+        // Volumes are products of factors: 0.4 * 0.4 must match "0.16".
+        if (value->is_number() && want.is_number()) {
+            const double a = value->get<double>(), b = want.get<double>();
+            return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+        }
+        return *value == want;
     }
 
     void afterInput() { game.syncCursor(); }

@@ -1,0 +1,20 @@
+// Installs the shell's code classes in the asset library, so that the root clip and the
+// shell clips the manifest places are built with their behaviour.
+#pragma once
+
+#include <vector>
+
+#include "platform/Services.h"
+#include "runtime/Library.h"
+
+namespace shell {
+
+// "MainClass" (with the platform services it needs), the preloader clips, the title
+// animation, the switches, the level-up panel, the pause button, the small level clips and
+// the empty level.
+void registerClasses(runtime::Library& library, platform::Services services);
+
+// Every class, label and child the shell looks up by name in the manifest.
+[[nodiscard]] std::vector<runtime::ClipNeeds> assetNeeds();
+
+}  // namespace shell
