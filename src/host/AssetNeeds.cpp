@@ -1,5 +1,6 @@
 #include "host/AssetNeeds.h"
 
+#include "levels/Levels.h"
 #include "shell/Registration.h"
 
 namespace host {
@@ -10,7 +11,8 @@ std::vector<runtime::ClipNeeds> assetNeeds() {
     needs.push_back({"MainClass", {}, {}});
     const auto shellNeeds = shell::assetNeeds();
     needs.insert(needs.end(), shellNeeds.begin(), shellNeeds.end());
-    // Later layers append theirs here.
+    const auto levelNeeds = levels::assetNeeds();
+    needs.insert(needs.end(), levelNeeds.begin(), levelNeeds.end());
     return needs;
 }
 

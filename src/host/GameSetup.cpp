@@ -1,6 +1,9 @@
 // The game as shipped: which needs are checked and which code is installed after loading.
 #include "host/AssetNeeds.h"
 #include "host/GameHost.h"
+#include "levels/Levels.h"
+#include "shell/Container.h"
+#include "shell/MainClass.h"
 #include "shell/Registration.h"
 #include "shell/ShellState.h"
 
@@ -46,7 +49,14 @@ GameSetup gameSetup() {
     // Each layer registers its clip classes and state providers here.
     setup.install = [](GameHost& game) {
         shell::registerClasses(game.library(), game.services());
+        levels::registerClasses(game.library());
         installShellState(game);
+        // The running level's own report, while a level host is up.
+        game.addStateProvider("level", [&game] {
+            const auto* root = dynamic_cast<const shell::MainClass*>(game.root());
+            const shell::Container* host = root ? root->container() : nullptr;
+            return host && host->step ? levels::levelState(*host->step) : nlohmann::json(nullptr);
+        });
     };
     return setup;
 }

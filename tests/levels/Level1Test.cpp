@@ -1,0 +1,195 @@
+// Level 1 on the shipped assets: what its code needs is there, and the whole chain plays
+// from "wantToy" to the level-up panel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "levels/Levels.h"
+#include "levels/level1/Step1.h"
+#include "platform/headless/HeadlessCursor.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingUrlOpener.h"
+#include "runtime/ManifestLoader.h"
+#include "runtime/Player.h"
+#include "runtime/Random.h"
+#include "runtime/Stage.h"
+#include "shell/MainClass.h"
+#include "shell/Registration.h"
+#include "sound/SoundController.h"
+
+namespace {
+
+using levels::kDad;
+using levels::kHeroine;
+using SC = sound::SoundController;
+
+struct Assets {
+    runtime::Library lib;
+    std::vector<std::string> problems;
+    platform::RecordingAudio audio;
+    platform::HeadlessDevice device;
+    platform::HeadlessCursor cursor;
+    platform::RecordingUrlOpener urls;
+    Assets() {
+        const auto r = runtime::loadManifest(GAME_ASSET_DIR, lib);
+        problems = r.errors;
+        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
+        levels::registerClasses(lib);
+    }
+};
+
+TEST(Level1Assets, RealManifestHasEverythingLevel1Needs) {
+    Assets a;
+    ASSERT_TRUE(a.problems.empty()) << a.problems.front();
+    const auto missing = a.lib.check(levels::assetNeeds());
+    std::string all;
+    for (const auto& m : missing) all += m + "\n";
+    EXPECT_TRUE(missing.empty()) << all;
+
+    // Labels on instances whose classes the art picks, followed through the placements.
+    const runtime::ClipDef* step = a.lib.findClip("Step1");
+    ASSERT_NE(step, nullptr);
+    for (const auto& [path, labels] : levels::level1InstanceLabels()) {
+        const runtime::ClipDef* at = step;
+        std::size_t start = 0;
+        while (at) {
+            const std::size_t dot = path.find('.', start);
+            const std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            const runtime::ClipDef* next = nullptr;
+            for (const auto& p : at->placements)
+                if (p.name == name && p.kind == runtime::Placement::Kind::Clip) next = a.lib.findClip(p.className);
+            at = next;
+            if (dot == std::string::npos) break;
+            start = dot + 1;
+        }
+        ASSERT_NE(at, nullptr) << path;
+        for (const auto& l : labels) EXPECT_TRUE(at->frameOfLabel(l).has_value()) << path << " lacks \"" << l << "\"";
+    }
+}
+
+// Step1 hosted the way the level host does it, on the real assets.
+class Level1Play : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
+        ASSERT_TRUE(assets.lib.check(levels::assetNeeds()).empty()) << "level 1's art is incomplete";
+        shell::MainClass::resetClassFields();
+        assets.audio.setCheckFiles(false);
+        shell::MainClass::soundController = std::make_shared<SC>(assets.audio, assets.lib);
+        player = std::make_unique<runtime::Player>(assets.lib, random);
+        level = std::dynamic_pointer_cast<levels::Step1>(player->create("Step1"));
+        ASSERT_NE(level, nullptr);
+        player->stage().addChild(level);
+        level->gotoAndStop(1);
+        level->init();
+        using runtime::EventType;
+        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
+        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
+    }
+    void TearDown() override {
+        level.reset();
+        player.reset();
+        shell::MainClass::soundController.reset();
+        shell::MainClass::resetClassFields();
+    }
+    void tick() {
+        player->tick();
+        assets.audio.advance(40);
+    }
+    // Presses at the centre of an instance of the scene (a dotted path).
+    void pressOn(const std::string& path) {
+        const runtime::DisplayObject* o = level->object(path);
+        ASSERT_NE(o, nullptr) << path;
+        const runtime::Rect b = o->getBounds(nullptr);
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        player->pointerMove(x, y);
+        player->pointerDown(x, y);
+        player->pointerUp(x, y);
+    }
+    bool until(const std::function<bool()>& cond, int limit) {
+        for (int i = 0; i < limit && !cond(); ++i) tick();
+        return cond();
+    }
+
+    Assets assets;
+    runtime::SeededRandom random{1};
+    std::unique_ptr<runtime::Player> player;
+    std::shared_ptr<levels::Step1> level;
+};
+
+TEST_F(Level1Play, EveryAnswerInStoryOrderReachesTheLevelUpPanelWith1800Points) {
+    struct Step {
+        int track;
+        const char* request;
+        const char* pick;  // pressed first ("" none)
+        const char* drop;  // pressed next
+    };
+    const Step answers[] = {
+        {kHeroine, "wantToy", "toy", "hitTableDollPlace"},
+        {kHeroine, "wantMobile", "mobile", "baby.hitBaby"},
+        {kHeroine, "wantPackBag", "bagTbl", "hitBagPackPlace"},
+        {kHeroine, "wantList", "", "list"},
+        {kHeroine, "wantCupBoard", "", "hitCupBoradPlace"},
+        {kHeroine, "pickMeFrmTable", "baby.hitBaby", "hitBaby1Place"},
+        {kDad, "wantTable", "dad", "hitDad1Place"},
+        {kHeroine, "babyWantTable", "baby1", "hitBabyTblPlace"},
+        {kDad, "wantSwimBag", "swimBagTbl", "bagPackTbl"},
+        {kDad, "wantRedBox", "cupboard.firstAidBox", "bagPackTbl"},
+        {kDad, "wantTowel", "cupboard.towel", "bagPackTbl"},
+        {kHeroine, "wantTikTac", "tikTacMc", "bagPackTbl"},
+        {kHeroine, "wantBottle", "bottle", "bagPackTbl"},
+        {kHeroine, "wantPowder", "hitPowderPlace", "bagPackTbl"},
+        {kHeroine, "wantBall", "ball", "bagPackTbl"},
+        {kHeroine, "wantPackets", "hitPacketPlace", "bagPackTbl"},
+        {kHeroine, "wantList1", "", "list"},
+        {kDad, "wantOpenBag", "", "bagPackTbl"},
+    };
+    int score = 0;
+    for (const Step& s : answers) {
+        ASSERT_TRUE(until([&] { return level->tracks[s.track].request == s.request && level->live(s.track) && level->canPick; },
+                          3000))
+            << "never live: " << s.request << " (now " << level->tracks[kHeroine].request << " / "
+            << level->tracks[kDad].request << ")";
+        if (*s.pick) {
+            pressOn(s.pick);
+            ASSERT_NE(level->dragObject, "") << "no pick for " << s.request;
+        }
+        pressOn(s.drop);
+        score += 100;
+        ASSERT_EQ(level->gameScore, score) << "not answered: " << s.request;
+        tick();
+    }
+    ASSERT_TRUE(until([&] { return level->clip("levelUp")->currentFrame() == 6; }, 3000));
+    EXPECT_EQ(level->gameScore, 1800);
+    EXPECT_TRUE(level->endGame);
+    EXPECT_EQ(level->bonusScore, 7 * level->levelTime);
+    EXPECT_EQ(shell::MainClass::totalScore1, 1800 + level->bonusScore);
+    EXPECT_EQ(shell::MainClass::star, levels::starFor(level->levelTime));
+    EXPECT_EQ(level->clip("bagPackTbl")->currentFrame(), 1);
+    EXPECT_EQ(level->clip("gameBar")->currentFrame(), 100);
+}
+
+TEST_F(Level1Play, TheDollPlaysFourPassesBeforeThePhoneRings) {
+    ASSERT_TRUE(until([&] { return level->live(kHeroine); }, 100));
+    pressOn("toy");
+    pressOn("hitTableDollPlace");
+    ASSERT_EQ(level->gameScore, 100);
+    int passes = 0;
+    int last = level->clip("dollTbl")->currentFrame();
+    ASSERT_TRUE(until(
+        [&] {
+            const auto* doll = level->clip("dollTbl");
+            if (doll->currentFrame() < last) ++passes;
+            last = doll->currentFrame();
+            return level->tracks[kHeroine].request == "wantMobile";
+        },
+        200));
+    EXPECT_EQ(passes, 3) << "wraps between four passes";
+    EXPECT_EQ(level->clip("mobile")->currentFrame(), 2);
+    EXPECT_FALSE(level->object("dollTbl")->visible());
+}
+
+}  // namespace
