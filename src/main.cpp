@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "host/GameHost.h"
+#include "host/GameSetup.h"
+#include "links/LinkSettings.h"
+#include "platform/ads/BuiltInAdvertising.h"
+#include "platform/net/CurlAnalytics.h"
+#include "platform/net/CurlReachability.h"
 #include "platform/render/CairoRasterizer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -70,9 +75,13 @@ int run() {
     platform::SdlDevice device;
     platform::SdlCursor cursor;
     platform::SdlUrlOpener urls;
+    platform::BuiltInAdvertising ads(urls);
+    platform::net::CurlAnalytics analytics(links::settings::analyticsEndpoint);
+    platform::net::CurlReachability reachability;
 
     const std::filesystem::path assets = assetFolder();
-    host::GameHost game(assets, platform::Services{audio, device, cursor, urls}, freshSeed());
+    host::GameHost game(assets, platform::Services{audio, device, cursor, urls}, freshSeed(),
+                        host::gameSetup(platform::MobileServices{ads, analytics, reachability}));
     if (const std::vector<std::string> problems = game.load(); !problems.empty()) {
         std::cerr << "The game cannot start: its assets in " << assets.string() << " have "
                   << problems.size() << " problem" << (problems.size() == 1 ? "" : "s") << ":\n";
@@ -99,6 +108,8 @@ int run() {
         last = now;
         int ran = 0;
         while (owed >= tickLength && !game.exited()) {
+            // The reachability status reaches the game between ticks, on this thread.
+            reachability.pump();
             game.tick();
             owed -= tickLength;
             ++ran;

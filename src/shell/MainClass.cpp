@@ -70,7 +70,8 @@ void MainClass::resetClassFields() {
     resetScore();
 }
 
-MainClass::MainClass(const runtime::ClipDef& def, runtime::Player& player, platform::Services services)
+MainClass::MainClass(const runtime::ClipDef& def, runtime::Player& player, platform::Services services,
+                     std::optional<platform::MobileServices> mobile)
     : runtime::MovieClip(def, player), services_(services) {
     resetClassFields();
     setName("root");
@@ -82,11 +83,15 @@ MainClass::MainClass(const runtime::ClipDef& def, runtime::Player& player, platf
         stop();
         Main();
     });
-    urlHandler_ = std::make_unique<links::URLHandler>();
+    urlHandler_ = std::make_unique<links::URLHandler>(services_.urls);
     stop();
     setClipRect(kStageRect);
-    mobileApps_ = std::make_shared<links::MobileApps>(player, settings::kGameId, settings::kBannerUnit,
-                                                      settings::kInterstitialUnit, settings::kBannerPlacement);
+    mobileApps_ = mobile ? std::make_shared<links::MobileApps>(player, settings::kGameId, settings::kBannerUnit,
+                                                               settings::kInterstitialUnit,
+                                                               settings::kBannerPlacement, *mobile)
+                         : std::make_shared<links::MobileApps>(player, settings::kGameId, settings::kBannerUnit,
+                                                               settings::kInterstitialUnit,
+                                                               settings::kBannerPlacement);
     addChild(mobileApps_);
     mobileApps_->initApp();
     mobileApps_->showPopup();

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/MobileServices.h"
 #include "platform/Services.h"
 #include "runtime/Event.h"
 #include "runtime/MovieClip.h"
@@ -35,8 +37,6 @@ inline constexpr const char* kBannerUnit = "ca-app-pub-0000000000000000/10000000
 inline constexpr const char* kInterstitialUnit = "ca-app-pub-0000000000000000/1000000002";
 inline constexpr const char* kBannerPlacement = "SMART";
 inline constexpr const char* kPortal = "GP";
-inline constexpr const char* kSeriesSiteUrl = "https://www.pimsyworld.example/games";
-inline constexpr const char* kBabyGamesUrl = "https://www.babygamesportal.example";
 }  // namespace settings
 
 // Turning from landscape to portrait is refused: only from a rotated (landscape) device on
@@ -66,7 +66,9 @@ public:
     // Back to the values of a fresh launch (a new root clip does this itself).
     static void resetClassFields();
 
-    MainClass(const runtime::ClipDef& def, runtime::Player& player, platform::Services services);
+    // Without mobile services the services object runs against headless ones of its own.
+    MainClass(const runtime::ClipDef& def, runtime::Player& player, platform::Services services,
+              std::optional<platform::MobileServices> mobile = std::nullopt);
     ~MainClass() override;
 
     // Set by every exit button just before the exit: later pause requests are ignored.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "links/LinkClips.h"
 #include "runtime/MovieClip.h"
 #include "shell/MainClass.h"
 #include "shell/ShellClips.h"
@@ -18,10 +19,12 @@ void add(runtime::Library& library, const char* className) {
 }
 }  // namespace
 
-void registerClasses(runtime::Library& library, platform::Services services) {
-    library.registerClass("MainClass", [services](const runtime::ClipDef& def, runtime::Player& player) {
-        return std::static_pointer_cast<runtime::MovieClip>(std::make_shared<MainClass>(def, player, services));
+void registerClasses(runtime::Library& library, platform::Services services,
+                     std::optional<platform::MobileServices> mobile) {
+    library.registerClass("MainClass", [services, mobile](const runtime::ClipDef& def, runtime::Player& player) {
+        return std::static_pointer_cast<runtime::MovieClip>(std::make_shared<MainClass>(def, player, services, mobile));
     });
+    links::registerClasses(library);
     add<Mc_Allcharacteranimation_pr_1>(library, "Mc_Allcharacteranimation_pr_1");
     add<QRM_Brovenkitchen_preloader_animationpre_6>(library, "QRM_Brovenkitchen_preloader_animationpre_6");
     add<Vell_preloader_BarDisplay_sg_gfxprecopy_9>(library, "Vell_preloader_BarDisplay_sg_gfxprecopy_9");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "links/LinkSettings.h"
+#include "links/URLHandler.h"
 #include "runtime/Player.h"
 #include "runtime/TextField.h"
 #include "shell/ClipScripts.h"
@@ -120,11 +122,13 @@ void CreditScreen::onPress(runtime::Event& e) {
         unlisten();
         root_.createWelcome();
         playSound(SC::SOUND_SELECTION);
+    } else if (name == "ourURL") {
+        root_.urlHandler().openSiteURL();
     } else if (name == "btnPYWUrl") {
         // A refused address is ignored: the credits stay as they are.
-        (void)root_.services().urls.open(settings::kSeriesSiteUrl);
+        (void)root_.urlHandler().open(links::settings::seriesSiteURL);
     } else if (name == "btnKQWUrl") {
-        (void)root_.services().urls.open(settings::kBabyGamesUrl);
+        (void)root_.urlHandler().open(links::settings::babyGamesURL);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingUrlOpener.h"
 #include "runtime/ManifestLoader.h"
+#include "runtime/MovieClip.h"
 #include "runtime/Player.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
@@ -70,6 +71,34 @@ TEST(Level1Assets, RealManifestHasEverythingLevel1Needs) {
     }
 }
 
+// Every answer of the chain in story order: the request, what is pressed first, what next.
+struct Answer {
+    int track;
+    const char* request;
+    const char* pick;  // pressed first ("" none)
+    const char* drop;  // pressed next
+};
+const Answer kChain[] = {
+    {kHeroine, "wantToy", "toy", "hitTableDollPlace"},
+    {kHeroine, "wantMobile", "mobile", "baby.hitBaby"},
+    {kHeroine, "wantPackBag", "bagTbl", "hitBagPackPlace"},
+    {kHeroine, "wantList", "", "list"},
+    {kHeroine, "wantCupBoard", "", "hitCupBoradPlace"},
+    {kHeroine, "pickMeFrmTable", "baby.hitBaby", "hitBaby1Place"},
+    {kDad, "wantTable", "dad", "hitDad1Place"},
+    {kHeroine, "babyWantTable", "baby1", "hitBabyTblPlace"},
+    {kDad, "wantSwimBag", "swimBagTbl", "bagPackTbl"},
+    {kDad, "wantRedBox", "cupboard.firstAidBox", "bagPackTbl"},
+    {kDad, "wantTowel", "cupboard.towel", "bagPackTbl"},
+    {kHeroine, "wantTikTac", "tikTacMc", "bagPackTbl"},
+    {kHeroine, "wantBottle", "bottle", "bagPackTbl"},
+    {kHeroine, "wantPowder", "hitPowderPlace", "bagPackTbl"},
+    {kHeroine, "wantBall", "ball", "bagPackTbl"},
+    {kHeroine, "wantPackets", "hitPacketPlace", "bagPackTbl"},
+    {kHeroine, "wantList1", "", "list"},
+    {kDad, "wantOpenBag", "", "bagPackTbl"},
+};
+
 // Step1 hosted the way the level host does it, on the real assets.
 class Level1Play : public ::testing::Test {
 protected:
@@ -113,6 +142,41 @@ protected:
         for (int i = 0; i < limit && !cond(); ++i) tick();
         return cond();
     }
+    void untilLive(const Answer& s) {
+        ASSERT_TRUE(until([&] { return level->tracks[s.track].request == s.request && level->live(s.track) && level->canPick; },
+                          3000))
+            << "never live: " << s.request << " (now " << level->tracks[kHeroine].request << " / "
+            << level->tracks[kDad].request << ")";
+    }
+    // Every point where `path` is drawn goes to it when pressed; else the first object in the way.
+    std::string firstCover(const std::string& path) const {
+        const runtime::DisplayObject* o = level->object(path);
+        if (!o) return "no " + path;
+        const runtime::Rect b = o->getBounds(nullptr);
+        int drawn = 0;
+        for (double y = b.y; y <= b.y + b.height; y += 3)
+            for (double x = b.x; x <= b.x + b.width; x += 3) {
+                if (!o->hitTestPoint(x, y, true)) continue;
+                ++drawn;
+                const runtime::DisplayObject* t = player->targetAt({x, y});
+                if (t != o) {
+                    const auto* c = dynamic_cast<const runtime::MovieClip*>(t);
+                    return t->name().empty() ? "an unnamed " + (c ? c->className() : std::string("object")) : t->name();
+                }
+            }
+        return drawn > 0 ? "" : path + " is not drawn";
+    }
+    // Answers the chain in story order up to the request `stop`, which is left live.
+    void answerUpTo(const std::string& stop) {
+        for (const Answer& s : kChain) {
+            ASSERT_NO_FATAL_FAILURE(untilLive(s));
+            if (s.request == stop) return;
+            if (*s.pick) pressOn(s.pick);
+            pressOn(s.drop);
+            tick();
+        }
+        FAIL() << stop << " is not in the chain";
+    }
 
     Assets assets;
     runtime::SeededRandom random{1};
@@ -121,38 +185,9 @@ protected:
 };
 
 TEST_F(Level1Play, EveryAnswerInStoryOrderReachesTheLevelUpPanelWith1800Points) {
-    struct Step {
-        int track;
-        const char* request;
-        const char* pick;  // pressed first ("" none)
-        const char* drop;  // pressed next
-    };
-    const Step answers[] = {
-        {kHeroine, "wantToy", "toy", "hitTableDollPlace"},
-        {kHeroine, "wantMobile", "mobile", "baby.hitBaby"},
-        {kHeroine, "wantPackBag", "bagTbl", "hitBagPackPlace"},
-        {kHeroine, "wantList", "", "list"},
-        {kHeroine, "wantCupBoard", "", "hitCupBoradPlace"},
-        {kHeroine, "pickMeFrmTable", "baby.hitBaby", "hitBaby1Place"},
-        {kDad, "wantTable", "dad", "hitDad1Place"},
-        {kHeroine, "babyWantTable", "baby1", "hitBabyTblPlace"},
-        {kDad, "wantSwimBag", "swimBagTbl", "bagPackTbl"},
-        {kDad, "wantRedBox", "cupboard.firstAidBox", "bagPackTbl"},
-        {kDad, "wantTowel", "cupboard.towel", "bagPackTbl"},
-        {kHeroine, "wantTikTac", "tikTacMc", "bagPackTbl"},
-        {kHeroine, "wantBottle", "bottle", "bagPackTbl"},
-        {kHeroine, "wantPowder", "hitPowderPlace", "bagPackTbl"},
-        {kHeroine, "wantBall", "ball", "bagPackTbl"},
-        {kHeroine, "wantPackets", "hitPacketPlace", "bagPackTbl"},
-        {kHeroine, "wantList1", "", "list"},
-        {kDad, "wantOpenBag", "", "bagPackTbl"},
-    };
     int score = 0;
-    for (const Step& s : answers) {
-        ASSERT_TRUE(until([&] { return level->tracks[s.track].request == s.request && level->live(s.track) && level->canPick; },
-                          3000))
-            << "never live: " << s.request << " (now " << level->tracks[kHeroine].request << " / "
-            << level->tracks[kDad].request << ")";
+    for (const Answer& s : kChain) {
+        ASSERT_NO_FATAL_FAILURE(untilLive(s));
         if (*s.pick) {
             pressOn(s.pick);
             ASSERT_NE(level->dragObject, "") << "no pick for " << s.request;
@@ -170,6 +205,40 @@ TEST_F(Level1Play, EveryAnswerInStoryOrderReachesTheLevelUpPanelWith1800Points) 
     EXPECT_EQ(shell::MainClass::star, levels::starFor(level->levelTime));
     EXPECT_EQ(level->clip("bagPackTbl")->currentFrame(), 1);
     EXPECT_EQ(level->clip("gameBar")->currentFrame(), 100);
+}
+
+// The hint hand and the thought bubbles lie over the scene; a press where they are drawn goes
+// to what lies beneath, so pressing where the hand points picks the thing it points at.
+TEST_F(Level1Play, PressesOnTheWantedThingReachItUnderTheHintHand) {
+    ASSERT_NO_FATAL_FAILURE(untilLive(kChain[0]));
+    ASSERT_EQ(level->labelOf("hand1"), "toyLbl");
+    EXPECT_EQ(firstCover("toy"), "");
+    // The tip of the hand lies on the doll: a press there picks it up.
+    const runtime::DisplayObject* hand = level->object("hand1");
+    const runtime::DisplayObject* toy = level->object("toy");
+    const runtime::Rect b = hand->getBounds(nullptr);
+    bool pressed = false;
+    for (double y = b.y + b.height; y >= b.y && !pressed; y -= 2)
+        for (double x = b.x; x <= b.x + b.width && !pressed; x += 2)
+            if (hand->hitTestPoint(x, y, true) && toy->hitTestPoint(x, y, true)) {
+                player->pointerMove(x, y);
+                player->pointerDown(x, y);
+                pressed = true;
+            }
+    ASSERT_TRUE(pressed) << "the hand does not reach the doll";
+    EXPECT_EQ(level->dragObject, "dragMc");
+    EXPECT_EQ(level->labelOf("dragMc"), "toy");
+}
+
+// At the cupboard she is picked up wherever she is drawn, sobbing too, with the swim bag out.
+TEST_F(Level1Play, TheHeroineAtTheCupboardCanBePickedUpWhereverSheIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(answerUpTo("babyWantTable"));
+    ASSERT_TRUE(level->object("swimBagTbl")->visible());
+    EXPECT_EQ(firstCover("baby1"), "") << "on " << level->labelOf("baby1");
+    ASSERT_TRUE(until([&] { return level->labelOf("baby1") == "sobbing"; }, 400));
+    EXPECT_EQ(firstCover("baby1"), "") << "on " << level->labelOf("baby1");
+    pressOn("baby1");
+    EXPECT_EQ(level->dragObject, "Dbaby");
 }
 
 TEST_F(Level1Play, TheDollPlaysFourPassesBeforeThePhoneRings) {

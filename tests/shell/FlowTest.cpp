@@ -339,3 +339,35 @@ TEST_F(Flow, HoverSoundIsNotRepeatedFromOneHoverButtonToTheNext) {
     EXPECT_EQ(g.playsOf("MouseOver"), once);
     EXPECT_TRUE(g.effectSounding(SC::SOUND_MOUSEOVER)) << "the sound plays out";
 }
+
+// Leaving the title by any button silences every sound of its animation and the rain; the
+// title music goes on.
+class LeavingTheTitle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LeavingTheTitle, SilencesTheBallThrowAndTheRain) {
+    ShellGame g;
+    g.launch();
+    g.toTitle();
+    g.tick(30);  // both throws have sounded (the test audio never ends) and the laugh runs
+    const int sounds[] = {SC::SOUND_BALLTHROW3, SC::SOUND_BALLTHROW4, SC::SOUND_LAUGH, SC::SOUND_RAIN};
+    for (int s : sounds) ASSERT_TRUE(g.effectSounding(s)) << SC::soundName(s);
+    g.click(std::string("welcome.") + GetParam());
+    for (int s : sounds) EXPECT_FALSE(g.effectSounding(s)) << SC::soundName(s);
+    EXPECT_TRUE(g.effectSounding(SC::SOUND_SELECTION));
+    if (std::string(GetParam()) != "BtnPlay") {
+        EXPECT_EQ(g.sc().currentMusicIndex(), SC::MUSIC_WELCOME);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTheTitle, ::testing::Values("BtnPlay", "BtnInstruction", "BtnCredit"));
+
+TEST_F(Flow, CardMusicIsUnchangedForALevelOutsideOneToFour) {
+    for (int outside : {0, 5}) {
+        MainClass::currentLevel = outside;
+        g.root().decideSound();
+        EXPECT_EQ(g.sc().currentMusicIndex(), SC::MUSIC_WELCOME) << outside;
+        EXPECT_FALSE(g.effectSounding(SC::SOUND_RAIN)) << outside;
+        g.sc().playSound(SC::SOUND_RAIN);
+    }
+    MainClass::currentLevel = 1;
+}

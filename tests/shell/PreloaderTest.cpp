@@ -149,3 +149,40 @@ TEST(OrientationVeto, IsRegisteredOnArmOnly) {
         EXPECT_FALSE(g.player.orientationChanging(Orientation::RotatedRight, Orientation::RotatedLeft));
     }
 }
+
+// The chain calls the root only from where the art puts it; placed one level deeper its
+// clips just stop, and the root's own steps do nothing once the preloader is gone.
+TEST(Preloader, ClipsAwayFromTheirPlaceOnlyStop) {
+    ShellGame g;
+    g.launch();
+    g.tick(30);  // the root's own chain is past its bar's frame 12
+    auto holder = std::make_shared<runtime::MovieClip>(g.player);
+    g.root().addChild(holder);
+    auto characters = std::dynamic_pointer_cast<runtime::MovieClip>(g.player.create("Mc_Allcharacteranimation_pr_1"));
+    auto bar = std::dynamic_pointer_cast<runtime::MovieClip>(g.player.create("QRM_Brovenkitchen_preloader_animationpre_6"));
+    ASSERT_TRUE(characters && bar);
+    holder->addChild(characters);
+    holder->addChild(bar);
+    bar->gotoAndPlay(2);
+    auto& away = dynamic_cast<shell::Vell_preloader_BarDisplay_sg_gfxprecopy_9&>(*bar->getChildByName("bar"));
+    away.gotoAndPlay(2);
+    g.tick(24);
+    EXPECT_FALSE(characters->isPlaying());
+    EXPECT_EQ(characters->currentFrame(), 10);
+    EXPECT_FALSE(bar->isPlaying());
+    EXPECT_EQ(bar->currentFrame(), 12);
+    EXPECT_EQ(display(g, "bar.bar").currentFrame(), 20) << "the root's chain was started over";
+    ASSERT_TRUE(away.armed());
+    const runtime::Point p = away.getChildByName("start2")->getBounds(nullptr).centre();
+    ASSERT_EQ(g.player.targetAt(p), away.getChildByName("start2"));
+    g.player.pointerDown(p.x, p.y);
+    g.player.pointerUp(p.x, p.y);
+    g.tick(3);
+    EXPECT_EQ(g.root().currentFrame(), 1) << "a display whose grandparent is not the root starts nothing";
+
+    g.root().removeChild(*holder);
+    g.toTitle();
+    g.root().playBar();
+    g.root().playBar1();
+    EXPECT_EQ(g.root().screenName(), "Welcome");
+}

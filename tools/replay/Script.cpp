@@ -9,10 +9,14 @@
 #include <sstream>
 #include <system_error>
 
+#include "host/GameSetup.h"
+#include "platform/ads/BuiltInAdvertising.h"
 #include "platform/headless/HeadlessCursor.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingUrlOpener.h"
+#include "platform/headless/ScriptedReachability.h"
 #include "platform/render/CairoRasterizer.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "runtime/DisplayObjectContainer.h"
@@ -146,12 +150,18 @@ nlohmann::json scriptValue(std::string_view text) {
 }
 
 struct Session::Impl {
-    Impl(Options o, host::GameSetup setup, std::ostream& output, std::ostream& errors)
+    // Without a setup: the game as shipped, with the built-in ads, recording analytics and
+    // a network that reports on the first tick.
+    Impl(Options o, std::optional<host::GameSetup> setup, std::ostream& output, std::ostream& errors)
         : options(std::move(o)),
           out(output),
           err(errors),
           game(options.assetDir, platform::Services{audio, device, cursor, urls}, options.seed,
-               std::move(setup)) {
+               setup ? std::move(*setup)
+                     : host::gameSetup(platform::MobileServices{ads, analytics, reachability})) {
+        // Interstitials cover the whole game: a script asks for them with "ads on".
+        ads.setFill(false);
+        game.addStateProvider("opened", [this] { return nlohmann::json(urls.opened()); });
         // What the game asked of the platform, for scripts to check.
         game.addStateProvider("platform", [this] {
             return nlohmann::json{{"playing", audio.playing()}, {"opened", urls.opened()}, {"awake", device.awake()}};
@@ -165,6 +175,9 @@ struct Session::Impl {
     platform::HeadlessDevice device;
     platform::HeadlessCursor cursor;
     platform::RecordingUrlOpener urls;
+    platform::BuiltInAdvertising ads{urls};
+    platform::RecordingAnalytics analytics;
+    platform::ScriptedReachability reachability{1};
     platform::HeadlessRenderer renderer;
     platform::CairoRasterizer rasterizer;
     host::GameHost game;
@@ -191,6 +204,8 @@ struct Session::Impl {
     // One display tick; the recording audio's clock moves with the game's.
     void step() {
         if (game.exited()) return;
+        // Statuses reach the game between ticks, as on a device.
+        reachability.pump();
         game.tick();
         audio.advance(1000.0 / 25.0);
     }
@@ -248,6 +263,14 @@ struct Session::Impl {
             noArgs();
             // As on a phone: the back key leaves the game unless the game takes it.
             if (!player().keyDown(runtime::Key::Back)) game.services().device.exit();
+        } else if (cmd == "network") {
+            if (rest != "up" && rest != "down") throw badScript("network needs \"up\" or \"down\"");
+            reachability.setNetworkUp(rest == "up");
+            // After the first status the monitor reports the change too (the game ignores it).
+            if (reachability.statusesSent() > 0) reachability.sendStatus(rest == "up");
+        } else if (cmd == "ads") {
+            if (rest != "on" && rest != "off") throw badScript("ads needs \"on\" or \"off\"");
+            ads.setFill(rest == "on");
         } else if (cmd == "shot") {
             if (rest.empty()) throw badScript("shot needs a file name");
             shot(options.outDir / std::filesystem::path(std::string(rest)));
@@ -302,7 +325,7 @@ struct Session::Impl {
 };
 
 Session::Session(Options options, std::ostream& out, std::ostream& err)
-    : Session(std::move(options), host::gameSetup(), out, err) {}
+    : impl_(std::make_unique<Impl>(std::move(options), std::nullopt, out, err)) {}
 
 Session::Session(Options options, host::GameSetup setup, std::ostream& out, std::ostream& err)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(setup), out, err)) {}

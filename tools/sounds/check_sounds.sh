@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the sound files against the sound service's tables in src/sound/SoundController.cpp:
 # every asset named there is in assets/sounds.json exactly once, nothing else is, each file is
-# a mono 22050 Hz OGG Vorbis, musics last 8 to 16 seconds, loops have no step where they wrap,
-# and the folder stays small. Needs sox (soxi) and awk; exits non-zero on any fault.
+# a mono 22050 Hz OGG Vorbis, musics last 8 to 16 seconds and are within 2 dB of each other by
+# RMS, nothing decodes to a peak above -1 dBFS, loops have no step where they wrap, and the
+# folder stays small. Needs sox (soxi) and awk; exits non-zero on any fault.
 #
 #   tools/sounds/check_sounds.sh [ASSETS_DIR]
 set -euo pipefail
@@ -13,6 +14,8 @@ assets=${1:-"$root/assets"}
 table="$assets/sounds.json"
 code="$root/src/sound/SoundController.cpp"
 max_bytes=$((2500 * 1024))
+max_peak_db=-1
+max_music_spread_db=2
 faults=0
 fault() { echo "check_sounds: $*" >&2; faults=$((faults + 1)); }
 
@@ -41,6 +44,9 @@ seam_ok() {
         }'
 }
 
+music_assets=" $(awk '$1 ~ /^MUSIC_/ { print $2 }' <<<"$rows" | sort -u | tr '\n' ' ')"
+music_rms=""
+
 checked=" "
 while read -r constant asset looped; do
     rel=$(grep -oE "\"$asset\"\s*:\s*\"[^\"]+\"" "$table" | sed -E 's/.*:\s*"([^"]+)"/\1/' || true)
@@ -56,7 +62,19 @@ while read -r constant asset looped; do
         awk -v d="$(soxi -D "$file")" 'BEGIN { exit !(d >= 8 && d <= 16) }' || fault "$asset: a music of $(soxi -D "$file") s"
     fi
     if [ "$looped" = true ] && ! seam_ok "$file"; then fault "$asset: steps where it loops"; fi
+    # Levels as decoded: Vorbis can ring past the peaks it was given.
+    read -r rms pk <<<"$(sox "$file" -n stats 2>&1 | awk '/^RMS lev dB/ { r = $4 } /^Pk lev dB/ { p = $4 } END { print r, p }')"
+    awk -v p="$pk" -v m="$max_peak_db" 'BEGIN { exit !(p != "" && p <= m) }' || fault "$asset: peaks at $pk dBFS, above $max_peak_db"
+    case $music_assets in *" $asset "*) music_rms+="$asset $rms"$'\n' ;; esac
 done <<<"$rows"
+
+spread=$(awk -v max="$max_music_spread_db" 'NF == 2 {
+        if (n == 0 || $2 > hi) { hi = $2; loud = $1 }
+        if (n == 0 || $2 < lo) { lo = $2; soft = $1 }
+        n++
+    }
+    END { if (n > 0 && hi - lo > max) printf "%s at %s dB and %s at %s dB", loud, hi, soft, lo }' <<<"$music_rms")
+[ -z "$spread" ] || fault "musics differ by more than $max_music_spread_db dB RMS: $spread"
 
 bytes=$(cat "$assets"/sounds/*.ogg | wc -c)
 [ "$bytes" -le "$max_bytes" ] || fault "the sounds take $bytes bytes, more than $max_bytes"

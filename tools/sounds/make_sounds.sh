@@ -209,6 +209,9 @@ midi() { # note name -> MIDI number
 }
 freq() { calc "440 * 2 ^ (($(midi "$1") - 69) / 12)"; }
 
+# Every note is scaled by this. Samples cannot go past full scale anywhere in the chain (sox
+# clips them), so a tune, which stacks chords, layers and reverb, sets it lower for headroom.
+NOTE_GAIN=1
 # note OUT INSTRUMENT SAMPLES NOTES(+ separated; r = rest; K S H = drums)
 note() {
     local out=$1 inst=$2 n=$3 notes=$4 synth=() weights=() ch=0 f nn
@@ -234,7 +237,8 @@ note() {
             *) echo "make_sounds: bad instrument $inst" >&2; exit 1 ;;
         esac
     done
-    local weighting; weighting=$(IFS=,; echo "${weights[*]}")
+    local weighting; weighting=$(IFS=,; echo "${weights[*]}" | awk -F, -v g="$NOTE_GAIN" '{
+        for (i = 1; i <= NF; i++) { split($i, w, "v"); printf "%s%sv%.4f", (i > 1 ? "," : ""), w[1], w[2] * g } }')
     local env
     case $inst in
         pluck) env=(lowpass 4500 fade q 30s "${n}s" "$((n < 2400 ? n / 2 : 1200))s") ;;
@@ -260,7 +264,7 @@ drum() { # drum OUT SAMPLES K|S|H
             sum "$hit" "$a" "$b" ;;
         H) noise "$hit" white 9 0.04 highpass 6500 gain 3 fade q 0.001 0.04 0.035 ;;
     esac
-    fx "$hit" "$out" pad 0 "${n}s" trim 0 "${n}s"
+    fx "$hit" "$out" pad 0 "${n}s" trim 0 "${n}s" vol "$NOTE_GAIN"
 }
 
 # voice OUT INSTRUMENT UNIT TOKENS...
@@ -309,7 +313,7 @@ comp() {
 #      "CHORDS" "MELODY"
 tune() {
     local out=$1 unit=$2 bar=$3 style=$4 mi=$5 ci=$6 drums=$7 chords=$8 melody=$9
-    local ctoks="" btoks="" dtoks="" c name u parts
+    local ctoks="" btoks="" dtoks="" c name u parts NOTE_GAIN=0.3
     for c in $chords; do
         name=${c%%/*}; u=$bar
         [ "$c" != "$name" ] && u=$((bar / ${c##*/}))
@@ -340,16 +344,39 @@ tune() {
 # Output: level every sound to the same loudness, encode, and note it in the table.
 
 declare -A TABLE=()
-# finish NAME IN [TARGET_DB]: the loudness is the RMS of the sound's audible parts, so a
-# sparse tick loop is not pushed up as if its silences counted; peaks stay under -1 dBFS.
+# Sounds are levelled in groups, each to the RMS level below; GROUP is set before each section.
+# Musics never pause, so their RMS is the whole file's. For the rest it is the RMS of the
+# audible parts, so a sparse tick loop is not pushed up as if its silences counted.
+declare -A TARGET=([music]=-18 [voice]=-18 [effect]=-18)
+GROUP=music
+# Peaks before encoding. Vorbis rings past them by up to a dB or so; what is decoded must stay
+# under -1.5 dBFS here (check_sounds.sh allows -1), else the sound is encoded again lower.
+readonly CEILING=-2
+readonly DECODED_MAX=-1.5
+
+# level FILE whole|audible: prints the RMS and peak levels in dB.
+level() {
+    local strip=()
+    [ "$2" = audible ] && strip=(silence 1 0.005 -50d -1 0.005 -50d)
+    sox -V1 "$1" -n "${strip[@]}" stats 2>&1 | awk '/^RMS lev dB/ { r = $4 } /^Pk lev dB/ { p = $4 } END { print r, p }'
+}
+# finish NAME IN: scale to the group's level (or less, where the peaks would pass the ceiling)
+# and encode. A plain gain keeps loops seamless, which a limiter's memory would not.
 finish() {
-    local name=$1 in=$2 target=${3:--14.5} stats rms pk gain
-    stats=$(sx "$in" -n silence 1 0.005 -50d -1 0.005 -50d stats 2>&1)
-    rms=$(awk '/^RMS lev dB/ { print $4 }' <<<"$stats")
-    pk=$(awk '/^Pk lev dB/ { print $4 }' <<<"$stats")
-    # Up to 2 dB of peaks may go into the limiter, so short spiky sounds are not left quiet.
-    gain=$(awk -v t="$target" -v r="$rms" -v p="$pk" 'BEGIN { g = t - r; if (p + g > 2) g = 2 - p; printf "%.2f", g }')
-    sx "$in" -r $RATE -c 1 -C 2 "$out_dir/sounds/$name.ogg" gain -l "$gain" gain -1.5
+    local name=$1 in=$2 out="$out_dir/sounds/$1.ogg" how=audible rms pk gain over
+    [ "$GROUP" = music ] && how=whole
+    read -r rms pk <<<"$(level "$in" "$how")"
+    gain=$(awk -v t="${TARGET[$GROUP]}" -v r="$rms" -v p="$pk" -v c="$CEILING" \
+        'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
+    local try
+    for try in 1 2 3 4; do
+        sx "$in" -r $RATE -c 1 -C 2 "$out" gain "$gain"
+        read -r rms pk <<<"$(level "$out" whole)"
+        over=$(awk -v p="$pk" -v m="$DECODED_MAX" 'BEGIN { printf "%.2f", (p > m ? p - m + 0.2 : 0) }')
+        [ "$over" = 0.00 ] && break
+        [ "$try" = 4 ] && { echo "make_sounds: $name still peaks at $pk dB" >&2; exit 1; }
+        gain=$(calc "$gain - $over")
+    done
     TABLE[$name]="sounds/$name.ogg"
 }
 
@@ -359,59 +386,60 @@ finish() {
 tune "$T/m_welcome.wav" 5000 8 oompah pluck marimba - "C Am F G C Am F/2 G/2 C" \
     "E5:2 G5:2 C6:2 G5:2 | A5:2 E5:2 C5:2 E5:2 | F5:2 A5:2 C6:2 A5:2 | G5:4 D5:2 G5:2 |
      E5:1 F5:1 G5:2 C6:2 E6:2 | D6:2 C6:2 A5:4 | A5:2 C6:2 B5:2 D6:2 | C6:6 r:2"
-finish WelcomeSound "$T/m_welcome.wav" -18
+finish WelcomeSound "$T/m_welcome.wav"
 
 tune "$T/m_game1.wav" 5400 8 arp marimba pluck - "F Dm Bb C F Dm Gm/2 C/2 F" \
     "A4:2 C5:2 F5:3 E5:1 | D5:2 F5:2 A5:4 | Bb4:2 D5:2 F5:2 D5:2 | C5:2 E5:2 G5:4 |
      A5:2 G5:2 F5:2 A5:2 | F5:2 E5:2 D5:4 | D5:2 G5:2 E5:2 C5:2 | F5:6 r:2"
-finish IngameSound1 "$T/m_game1.wav" -18
+finish IngameSound1 "$T/m_game1.wav"
 
 tune "$T/m_game2.wav" 4600 8 oompah flute pluck "K:2 H:2 S:2 H:2" "G C D G Em C D G" \
     "G4:1 B4:1 D5:2 D5:1 E5:1 D5:2 | E5:2 G5:2 E5:2 C5:2 | D5:1 E5:1 F#5:2 A5:2 F#5:2 | G5:4 D5:4 |
      E5:2 B4:2 E5:2 G5:2 | E5:1 D5:1 C5:2 E5:2 G5:2 | F#5:2 E5:2 D5:2 F#5:2 | G5:6 r:2"
-finish IngameSound2 "$T/m_game2.wav" -18
+finish IngameSound2 "$T/m_game2.wav"
 
 tune "$T/m_game3.wav" 5000 8 arp bell pluck - "D Bm G A D Bm G/2 A/2 D" \
     "F#5:2 A5:2 D6:2 A5:2 | B5:3 A5:1 F#5:4 | G5:2 B5:2 D6:2 B5:2 | A5:4 E5:4 |
      F#5:1 G5:1 A5:2 F#5:2 D5:2 | B4:2 D5:2 F#5:4 | G5:2 B5:2 A5:2 C#6:2 | D6:6 r:2"
-finish IngameSound3 "$T/m_game3.wav" -18
+finish IngameSound3 "$T/m_game3.wav"
 
 tune "$T/m_game4.wav" 4600 8 pulse chip pluck "K:1 H:1 S:1 H:1 K:1 H:1 S:1 H:1" "C F G C Am F G C" \
     "C5:1 E5:1 G5:1 E5:1 C6:2 G5:2 | A5:2 F5:2 C5:2 F5:2 | G5:1 A5:1 B5:1 G5:1 D6:2 B5:2 | C6:4 G5:4 |
      A5:1 B5:1 C6:2 A5:2 E5:2 | F5:2 A5:2 C6:4 | B5:2 A5:2 G5:2 B5:2 | C6:6 r:2"
-finish IngameSound4 "$T/m_game4.wav" -18
+finish IngameSound4 "$T/m_game4.wav"
 
 tune "$T/m_win.wav" 4400 8 oompah chip pluck "K:2 H:2 S:2 H:2" "C F C G C F G C" \
     "G4:1 C5:1 E5:1 G5:1 C6:4 | A5:2 C6:2 F5:4 | E5:1 G5:1 C6:2 E6:2 C6:2 | D6:2 B5:2 G5:4 |
      C6:2 E6:2 G6:2 E6:2 | F6:2 E6:2 D6:2 C6:2 | B5:2 D6:2 G5:2 B5:2 | C6:6 r:2"
-finish WinSound "$T/m_win.wav" -18
+finish WinSound "$T/m_win.wav"
 
 # Losing is only a pause before the next try: soft, slow and still in a major key.
 tune "$T/m_lose.wav" 6000 8 pad flute pad - "F Am Bb F Gm C" \
     "A4:4 G4:2 F4:2 | E4:4 C4:4 | D4:2 F4:2 Bb4:4 | A4:6 r:2 | G4:2 Bb4:2 A4:2 G4:2 | E4:4 G4:2 r:2"
-finish LoseSound "$T/m_lose.wav" -18
+finish LoseSound "$T/m_lose.wav"
 
 tune "$T/m_musicbox.wav" 6000 6 waltz bell bell - "C G Am F C F G C" \
     "E6:2 G6:2 E6:2 | D6:4 G5:2 | C6:2 E6:2 A6:2 | A6:4 F6:2 | E6:2 G6:2 C7:2 | A6:4 F6:2 | D6:2 E6:2 F6:2 | E6:4 C6:2"
-finish MusicboxSound "$T/m_musicbox.wav" -18
+finish MusicboxSound "$T/m_musicbox.wav"
 
 tune "$T/m_party1.wav" 5000 8 pulse chip pluck "K:1 H:1 S:1 H:1 K:1 K:1 S:1 H:1" "C Am F G C Am F G" \
     "C5:1 C5:1 E5:1 G5:1 r:1 G5:1 E5:2 | A5:1 A5:1 C6:1 A5:1 r:1 E5:1 C5:2 | F5:1 F5:1 A5:1 C6:1 r:1 A5:1 F5:2 |
      G5:1 A5:1 B5:1 D6:1 r:1 B5:1 G5:2 | C5:1 C5:1 E5:1 G5:1 r:1 G5:1 E5:2 | A5:1 A5:1 C6:1 A5:1 r:1 E5:1 C5:2 |
      F5:1 F5:1 A5:1 C6:1 r:1 A5:1 F5:2 | G5:1 B5:1 D6:1 F6:1 E6:1 D6:1 B5:2"
-finish PartyMusicOneLoop "$T/m_party1.wav" -17
+finish PartyMusicOneLoop "$T/m_party1.wav"
 
 tune "$T/m_party2.wav" 5200 8 pulse marimba pluck "K:1 H:1 S:1 K:1 K:1 H:1 S:1 H:1" "F Bb C F Dm Bb C C" \
     "F5:2 A5:1 C6:2 A5:1 F5:2 | Bb5:2 D6:1 F6:2 D6:1 Bb5:2 | C6:1 Bb5:1 A5:1 G5:1 E5:2 C5:2 | F5:3 A5:1 C6:4 |
      D6:2 C6:1 A5:2 F5:1 D5:2 | Bb4:1 D5:1 F5:1 Bb5:1 A5:2 F5:2 | G5:1 A5:1 Bb5:1 C6:1 E5:2 G5:2 | C6:1 D6:1 E6:1 C6:1 G5:2 E5:2"
-finish PartyMusicTwoLoop "$T/m_party2.wav" -17
+finish PartyMusicTwoLoop "$T/m_party2.wav"
 
 tune "$T/m_party3.wav" 4800 8 pulse pluck chip "K:1 H:1 S:1 H:1 K:1 H:1 S:1 S:1" "G Em C D G Em C D" \
     "G5:1 r:1 G5:1 A5:1 B5:2 G5:2 | E5:1 r:1 E5:1 F#5:1 G5:2 E5:2 | C5:1 E5:1 G5:1 C6:1 B5:2 A5:2 | D5:1 F#5:1 A5:1 D6:1 C6:2 A5:2 |
      B5:1 r:1 B5:1 C6:1 D6:2 B5:2 | G5:1 r:1 G5:1 A5:1 B5:2 G5:2 | E5:1 G5:1 C6:1 E6:1 D6:2 C6:2 | A5:1 B5:1 C6:1 A5:1 F#5:2 D5:2"
-finish PartyMusicThreeLoop "$T/m_party3.wav" -17
+finish PartyMusicThreeLoop "$T/m_party3.wav"
 
 # Layla's song: the old nursery tune, sung on "la" by a little formant voice.
+GROUP=voice
 sing() { # sing OUT UNIT_SECONDS F0_SHIFT "NOTE:UNITS ..."
     local out=$1 u=$2 tok notes len files=() f d
     for tok in $4; do
@@ -564,15 +592,17 @@ finish TeaseOneAkito "$T/tease.wav"
 # ---------------------------------------------------------------------------------------------
 # Interface
 
+GROUP=effect
+
 click "$T/click.wav" 1800
-finish ClickSound "$T/click.wav" -20
+finish ClickSound "$T/click.wav"
 gen "$T/over.wav" synth 0.06 sine 1100:1700 fade q 0.003 0.06 0.04
-finish MouseOver "$T/over.wav" -20
+finish MouseOver "$T/over.wav"
 # Selection: a two-note chime with bell overtones.
 note "$T/sel1.wav" bell 6000 E6
 note "$T/sel2.wav" bell 11000 B6
 place "$T/sel.wav" 0.1 keep "$T/sel1.wav@0" "$T/sel2.wav@0.08"
-finish SelectionSound "$T/sel.wav" -18
+finish SelectionSound "$T/sel.wav"
 # Level up: an arpeggio up to a held chord.
 voice "$T/lu0.wav" chip 2200 "C5:1 E5:1 G5:1 C6:1 E6:1 G6:1 C5+E5+G5+C6:10"
 voice "$T/lu1.wav" bell 2200 "r:3 G6:2 C7:2 E7:8"
@@ -602,12 +632,12 @@ tick() { # tick OUT FREQ NOISE_OFFSET
 tick "$T/tk1.wav" 3100 2.1
 tick "$T/tk2.wav" 2500 2.4
 place "$T/watch.wav" 1.2 keep "$T/tk1.wav@0" "$T/tk2.wav@0.3" "$T/tk1.wav@0.6" "$T/tk2.wav@0.9"
-finish WatchSound "$T/watch.wav" -20
+finish WatchSound "$T/watch.wav"
 # Wall clock (loop): a slower, woodier tick and tock, one a second.
 tick "$T/ck1.wav" 1500 3.1; fx "$T/ck1.wav" "$T/ck1b.wav" lowpass 4000 reverb 20
 tick "$T/ck2.wav" 1150 3.3; fx "$T/ck2.wav" "$T/ck2b.wav" lowpass 3500 reverb 20
 place "$T/clock.wav" 2.0 wrap "$T/ck1b.wav@0.01" "$T/ck2b.wav@1.01"
-finish ClockSound "$T/clock.wav" -20
+finish ClockSound "$T/clock.wav"
 
 # Clapping (loop): one child claps, a little unevenly.
 ev=()
@@ -646,7 +676,7 @@ finish GroupClap "$T/gclap3.wav"
 # Mobile phone (loop): a warbling ring, twice, then a pause.
 gen "$T/ring2.wav" synth 0.9 square 1320 square 1760 remix 1v0.5,2v0.5 tremolo 18 100 lowpass 3500 fade q 0.01 0.9 0.02
 place "$T/ring.wav" 3.0 wrap "$T/ring2.wav@0.01" "$T/ring2.wav@1.1"
-finish RingSound "$T/ring.wav" -18
+finish RingSound "$T/ring.wav"
 
 # Door: the latch, then a short friendly creak.
 click "$T/latch.wav" 700
@@ -779,14 +809,14 @@ done
 place "$T/rain1.wav" 6.5 keep "${ev[@]}"
 sum "$T/rain2.wav" "$T/rain0.wav" "$T/rain1.wav"
 xloop "$T/rain2.wav" "$T/rain.wav" 6.0 0.5
-finish RainSound "$T/rain.wav" -20
+finish RainSound "$T/rain.wav"
 
 # Bus (loop): an engine's rumble with a slow sway.
 noise "$T/bus0.wav" brown 30 6.6 lowpass 250 gain 6
 gen "$T/bus1.wav" synth 6.6 sawtooth 48 sine 96 remix 1v0.3,2v0.4 lowpass 300 tremolo 0.5 20
 sum "$T/bus2.wav" "$T/bus0.wav" "$T/bus1.wav"
 xloop "$T/bus2.wav" "$T/bus.wav" 6.0 0.6
-finish BusBackground "$T/bus.wav" -20
+finish BusBackground "$T/bus.wav"
 # The bus jolts: a heavy thump and a rattle of the seats.
 noise "$T/jk0.wav" brown 40 0.6 lowpass 200 fade q 0.005 0.6 0.55 gain 8
 gen "$T/jk1.wav" synth 0.3 square 160 bandpass 900 2q tremolo 25 80 fade q 0.005 0.3 0.25 vol 0.3
@@ -807,7 +837,7 @@ place "$T/pool1.wav" 8.8 keep "${ev[@]}"
 sum "$T/pool2.wav" "$T/pool0.wav" "$T/pool1.wav"
 fx "$T/pool2.wav" "$T/pool3.wav" reverb 60 50 100
 xloop "$T/pool3.wav" "$T/pool.wav" 8.0 0.8
-finish BGSound "$T/pool.wav" -20
+finish BGSound "$T/pool.wav"
 
 # ---------------------------------------------------------------------------------------------
 # The table, sorted so it diffs well.

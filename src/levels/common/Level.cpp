@@ -186,6 +186,10 @@ void Level::init() {
     hand1Position(kBlank);
     initScene();
     for (const std::string& h : table_.hitAreas) setInput(h, false, false);
+    // The hint hand and the bubbles are drawn over the things they point at and are never
+    // pressed themselves: a press on them belongs to what lies beneath.
+    setInput("hand1", false, false);
+    for (const TrackConfig& t : table_.tracks) setInput(t.bubble, false, false);
     canShow = true;
 }
 

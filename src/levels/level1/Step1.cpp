@@ -175,7 +175,8 @@ std::vector<Answer> chain() {
     toCupboard.reaction = [](Level& l) {
         l.show("baby1", "searching");
         l.setCurrent(kHeroine, "baby1");
-        l.setInput("baby1", true, true);
+        // Tapped to be carried back: she reports her own name, whatever her mood shows.
+        l.setInput("baby1", true, false);
     };
     c.push_back(toCupboard);
 

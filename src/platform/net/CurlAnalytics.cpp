@@ -1,0 +1,38 @@
+#include "platform/net/CurlAnalytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/UrlOpener.h"
+#include "platform/net/Curl.h"
+
+namespace platform::net {
+
+CurlAnalytics::CurlAnalytics(std::string endpoint, long timeoutMs)
+    : endpoint_(std::move(endpoint)), timeoutMs_(timeoutMs) {}
+
+CurlAnalytics::~CurlAnalytics() { flush(); }
+
+bool CurlAnalytics::supported() const { return isWebAddress(endpoint_); }
+
+std::string CurlAnalytics::payload(const std::string& account, const std::string& screen) {
+    return nlohmann::json{{"tracker", account}, {"type", "screenview"}, {"screen", screen}}.dump();
+}
+
+void CurlAnalytics::sendScreenView(const std::string& screen) {
+    if (!supported() || !hasTracker_) return;
+    const std::lock_guard lock(mutex_);
+    senders_.emplace_back([url = endpoint_, body = payload(account_, screen), t = timeoutMs_] {
+        (void)httpRequest(url, body, t);  // a lost view is not worth telling anyone about
+    });
+}
+
+void CurlAnalytics::flush() {
+    std::vector<std::thread> senders;
+    {
+        const std::lock_guard lock(mutex_);
+        senders.swap(senders_);
+    }
+    for (std::thread& t : senders) t.join();
+}
+
+}  // namespace platform::net

@@ -1,0 +1,223 @@
+// Analytics and reachability over HTTP, against a server on loopback that each test starts
+// and stops itself; nothing here touches the network.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/net/CurlAnalytics.h"
+#include "platform/net/CurlReachability.h"
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One request at a time: reads it whole, records it and answers 204, or holds the answer
+// back until release().
+class LoopbackServer {
+public:
+    explicit LoopbackServer(bool holdAnswers = false) : hold_(holdAnswers) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        const int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0)
+            throw std::runtime_error("no loopback socket");
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        stopping_ = true;
+        release();
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+
+    [[nodiscard]] std::string url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    [[nodiscard]] std::vector<std::string> requests() const {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            hold_ = false;
+        }
+        released_.notify_all();
+    }
+
+private:
+    void serve() {
+        while (!stopping_) {
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            std::string request = readRequest(c);
+            {
+                std::unique_lock lock(mutex_);
+                requests_.push_back(request);
+                released_.wait(lock, [this] { return !hold_; });
+            }
+            const std::string answer = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            (void)::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+
+    static std::string readRequest(int c) {
+        std::string data;
+        char buf[1024];
+        std::size_t need = std::string::npos;
+        while (need == std::string::npos || data.size() < need) {
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            data.append(buf, static_cast<std::size_t>(n));
+            const auto end = data.find("\r\n\r\n");
+            if (end != std::string::npos && need == std::string::npos) {
+                std::size_t length = 0;
+                const auto at = data.find("Content-Length: ");
+                if (at != std::string::npos && at < end) length = std::stoul(data.substr(at + 16));
+                need = end + 4 + length;
+            }
+        }
+        return data;
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    bool hold_;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+// A port on loopback where nobody listens.
+std::string closedPortUrl() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+}
+
+// Pumps like the host does between ticks until a status arrives (a generous cap only
+// keeps a broken build from hanging).
+std::vector<bool> pumpUntilStatus(platform::Reachability& monitor, std::vector<bool>& got) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (got.empty() && std::chrono::steady_clock::now() < deadline) {
+        monitor.pump();
+        std::this_thread::sleep_for(2ms);
+    }
+    return got;
+}
+
+TEST(Reachability, ServerUpGivesTrueOnTheGameThread) {
+    LoopbackServer server;
+    platform::net::CurlReachability monitor(2000, 1h);
+    std::vector<bool> got;
+    const auto game = std::this_thread::get_id();
+    monitor.setListener([&](bool up) {
+        EXPECT_EQ(std::this_thread::get_id(), game);
+        got.push_back(up);
+    });
+    ASSERT_TRUE(monitor.start(server.url()));
+    EXPECT_EQ(pumpUntilStatus(monitor, got), std::vector<bool>{true});
+    EXPECT_TRUE(monitor.available());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].rfind("HEAD / HTTP/1.1", 0), 0u) << server.requests()[0];
+}
+
+TEST(Reachability, ServerDownGivesFalse) {
+    platform::net::CurlReachability monitor(2000, 1h);
+    std::vector<bool> got;
+    monitor.setListener([&](bool up) { got.push_back(up); });
+    ASSERT_TRUE(monitor.start(closedPortUrl()));
+    EXPECT_EQ(pumpUntilStatus(monitor, got), std::vector<bool>{false});
+}
+
+TEST(Reachability, ASlowServerBlocksNeitherStartNorPump) {
+    LoopbackServer server(true);
+    platform::net::CurlReachability monitor(10000, 1h);
+    std::vector<bool> got;
+    monitor.setListener([&](bool up) { got.push_back(up); });
+    ASSERT_TRUE(monitor.start(server.url()));
+    // The probe waits on the server; the game's calls return all the same.
+    while (server.requests().empty()) std::this_thread::sleep_for(1ms);
+    monitor.pump();
+    EXPECT_TRUE(got.empty());
+    server.release();
+    EXPECT_EQ(pumpUntilStatus(monitor, got), std::vector<bool>{true});
+}
+
+TEST(Reachability, OnlyWebAddressesAreProbed) {
+    platform::net::CurlReachability monitor;
+    EXPECT_FALSE(monitor.start("file:///etc/hosts"));
+    EXPECT_FALSE(monitor.start(""));
+}
+
+TEST(Analytics, OneScreenViewWithItsPayloadAndNoIdentifiers) {
+    LoopbackServer server;
+    {
+        platform::net::CurlAnalytics analytics(server.url("/collect"));
+        ASSERT_TRUE(analytics.supported());
+        analytics.createTracker("UA-1");
+        analytics.sendScreenView("PYWillowJaunt");
+        analytics.flush();
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string& r = requests[0];
+    EXPECT_EQ(r.rfind("POST /collect HTTP/1.1", 0), 0u) << r;
+    const std::string body = r.substr(r.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body, platform::net::CurlAnalytics::payload("UA-1", "PYWillowJaunt"));
+    EXPECT_EQ(nlohmann::json::parse(body),
+              (nlohmann::json{{"tracker", "UA-1"}, {"type", "screenview"}, {"screen", "PYWillowJaunt"}}));
+    EXPECT_EQ(r.find("Cookie"), std::string::npos);
+}
+
+TEST(Analytics, NoEndpointIsUnsupportedAndSendsNothing) {
+    LoopbackServer server;
+    for (const char* endpoint : {"", "ftp://127.0.0.1/collect"}) {
+        platform::net::CurlAnalytics analytics(endpoint);
+        EXPECT_FALSE(analytics.supported()) << endpoint;
+        analytics.createTracker("UA-1");
+        analytics.sendScreenView("PYWillowJaunt");
+        analytics.flush();
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(Analytics, NoTrackerSendsNothing) {
+    LoopbackServer server;
+    platform::net::CurlAnalytics analytics(server.url());
+    analytics.sendScreenView("PYWillowJaunt");
+    analytics.flush();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
