@@ -3,7 +3,7 @@
 # Each case runs N and 2N iterations; the difference divided by N is the cost of one
 # iteration without the set-up (building the scene, warming caches, loading fonts).
 #
-# usage: bench/callgrind.sh [path/to/render_bench] [N]
+# usage: bench/callgrind.sh [path/to/render_bench or level1_bench] [N]
 set -eu
 BIN=${1:-build/release/bench/render_bench}
 N=${2:-10}
@@ -18,7 +18,11 @@ total() {  # case iterations -> instructions of the whole run
     sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$OUT/cg.$1.$2"
 }
 
-for c in frame_cairo frame_composited logic_tick; do
+case "$(basename "$BIN")" in
+    level1_bench*) CASES="level1_frame_cairo level1_frame_composited level1_tick" ;;
+    *) CASES="frame_cairo frame_composited logic_tick" ;;
+esac
+for c in $CASES; do
     one=$(total "$c" "$N")
     two=$(total "$c" $((2 * N)))
     echo "$c: $(( (two - one) / N )) instructions per iteration (N=$N)"
