@@ -115,4 +115,61 @@ TEST_F(LinkClips, MakersLogoShowsAHandAndOpensNothing) {
     EXPECT_TRUE(urls.asked().empty());
 }
 
+// Every link clip as the game's art draws it, clicked on its button once it takes clicks:
+// what it opens under the build's portal code.
+struct ShippedCase {
+    const char* className;
+    const char* button;  // "" for a clip without one
+    std::vector<std::string> opened;
+};
+
+class ShippedLinkClips : public testing::TestWithParam<ShippedCase> {};
+
+TEST_P(ShippedLinkClips, OpenUnderGp) {
+    const ShippedCase& c = GetParam();
+    runtime::Library library;
+    ASSERT_TRUE(runtime::loadManifest(GAME_ASSET_DIR, library).ok);
+    links::registerClasses(library);
+    runtime::SeededRandom random{4};
+    runtime::Player player{library, random};
+    platform::RecordingUrlOpener urls;
+    links::URLHandler handler{urls};
+    handler.setPortal("GP");
+    auto clip = player.create(c.className);
+    clip->setX(400);
+    clip->setY(240);
+    player.stage().addChild(clip);
+    player.tick();
+    player.tick();
+    const runtime::DisplayObject* target = *c.button ? clip->getChildByName(c.button) : clip.get();
+    ASSERT_NE(target, nullptr) << c.button;
+    const runtime::Point p = target->getBounds(nullptr).centre();
+    ASSERT_NE(player.targetAt(p), nullptr);
+    player.pointerDown(p.x, p.y);
+    player.pointerUp(p.x, p.y);
+    EXPECT_EQ(urls.asked(), c.opened);
+}
+
+const std::string kGarden = "https://play.google.com/store/apps/details?id=com.example.pimsy.garden";
+
+INSTANTIATE_TEST_SUITE_P(
+    Art, ShippedLinkClips,
+    testing::Values(
+        ShippedCase{"gp_142", "", {"https://play.google.com/store/apps/details?id=com.example.pimsy.dayout"}},
+        ShippedCase{"applebtn_144", "", {"https://apps.apple.com/app/id0000000001"}},
+        ShippedCase{"moregames_146", "", {s::GPMore}},
+        ShippedCase{"PyWel_112", "BtnMoreGame", {s::PYWLogo}},
+        ShippedCase{"AddGames_272", "BtnAddGame", {}},
+        ShippedCase{"Symbol51_116", "btnGame1", {kGarden}},
+        ShippedCase{"Symbol52_114", "btnGame2", {"https://play.google.com/store/apps/details?id=com.example.pimsy.doctor"}},
+        ShippedCase{"Symbol53_118", "btnGame3",
+                    {"https://play.google.com/store/apps/details?id=com.example.pimsy.birthday"}},
+        ShippedCase{"Welcome_128", "button_FB", {}},
+        ShippedCase{"welcoMel_ink_135", "quillnest", {s::PYWLogo}},
+        ShippedCase{"PYLogo", "btnLogo", {s::PYWLogo}},
+        ShippedCase{"Symbol105_5", "", {s::PYWLogo}},
+        ShippedCase{"babypimsytext_pr_2", "", {s::PYWLogo}},
+        ShippedCase{"Tolvane_1236", "", {}}),
+    [](const testing::TestParamInfo<ShippedCase>& p) { return std::string(p.param.className); });
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "links/LinkSettings.h"
 #include "links/MobileApps.h"
 #include "links/URLHandler.h"
+#include "platform/ads/BuiltInAdvertising.h"
 #include "platform/headless/HeadlessCursor.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/RecordingAdvertising.h"
@@ -248,6 +249,35 @@ TEST(MobileAppsInTheGame, OneInterstitialAtLaunchAndOneBeforeEachCard) {
         EXPECT_EQ(ads.interstitialsRequested(), 4);
         EXPECT_EQ(analytics.screenViews(), std::vector<std::string>{"PYWillowJaunt"});
     }
+    shell::MainClass::resetClassFields();
+}
+
+// The desktop wiring torn down with ads up: the game goes first, its services after it (as
+// in main), and nothing reaches the gone game or its stage.
+TEST(MobileAppsInTheGame, ShutsDownCleanlyWithTheBuiltInAdsUp) {
+    platform::RecordingAudio audio;
+    platform::HeadlessDevice device;
+    platform::HeadlessCursor cursor;
+    platform::RecordingUrlOpener urls;
+    platform::BuiltInAdvertising ads(urls);
+    platform::RecordingAnalytics analytics;
+    platform::ScriptedReachability reachability{1};
+    {
+        host::GameHost game(GAME_ASSET_DIR, platform::Services{audio, device, cursor, urls}, 1,
+                            host::gameSetup(platform::MobileServices{ads, analytics, reachability}));
+        ASSERT_TRUE(game.load().empty());
+        game.start();
+        reachability.pump();
+        game.tick();
+        ASSERT_TRUE(ads.banner().has_value());
+        ASSERT_TRUE(ads.interstitialUp());
+        ASSERT_NE(ads.layer(), nullptr);
+    }
+    EXPECT_EQ(ads.layer(), nullptr);
+    EXPECT_FALSE(ads.interstitialUp());
+    reachability.sendStatus(true);
+    reachability.pump();  // the gone game no longer listens
+    EXPECT_FALSE(reachability.listening());
     shell::MainClass::resetClassFields();
 }
 

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -172,6 +174,22 @@ TEST(Reachability, ASlowServerBlocksNeitherStartNorPump) {
     EXPECT_TRUE(got.empty());
     server.release();
     EXPECT_EQ(pumpUntilStatus(monitor, got), std::vector<bool>{true});
+}
+
+// Quitting while a probe waits on a server that never answers: the worker is joined without
+// waiting out the probe's timeout (an hour here).
+TEST(Reachability, ShutdownGivesUpAProbeInFlight) {
+    LoopbackServer server(true);
+    auto monitor = std::make_unique<platform::net::CurlReachability>(3'600'000, 1h);
+    monitor->setListener([](bool) {});
+    ASSERT_TRUE(monitor->start(server.url()));
+    while (server.requests().empty()) std::this_thread::sleep_for(1ms);
+    auto gone = std::async(std::launch::async, [&monitor] { monitor.reset(); });
+    // The cap only keeps a broken build from hanging; the server answers after it.
+    const bool goneWhileHeld = gone.wait_for(20s) == std::future_status::ready;
+    server.release();
+    gone.wait();
+    EXPECT_TRUE(goneWhileHeld);
 }
 
 TEST(Reachability, OnlyWebAddressesAreProbed) {

@@ -15,6 +15,10 @@ void initOnce() {
 
 std::size_t discard(char* /*data*/, std::size_t size, std::size_t count, void* /*user*/) { return size * count; }
 
+int giveUpWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 struct CurlFree {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
@@ -23,7 +27,8 @@ struct ListFree {
 };
 }  // namespace
 
-HttpResult httpRequest(const std::string& url, const std::string& body, long timeoutMs) {
+HttpResult httpRequest(const std::string& url, const std::string& body, long timeoutMs,
+                       const std::atomic<bool>* cancel) {
     initOnce();
     HttpResult result;
     const std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
@@ -37,6 +42,11 @@ HttpResult httpRequest(const std::string& url, const std::string& body, long tim
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
+    if (cancel) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, giveUpWhenCancelled);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     // No cookies, no user agent naming the device.
     curl_easy_setopt(c, CURLOPT_USERAGENT, "game");
     std::unique_ptr<curl_slist, ListFree> headers;

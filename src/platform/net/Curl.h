@@ -2,6 +2,7 @@
 // libcurl. Blocking calls: run them off the game's thread.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace platform::net {
@@ -11,7 +12,9 @@ struct HttpResult {
     long status = 0;
 };
 
-// `body` empty: a HEAD request; otherwise a POST of `body` as JSON.
-[[nodiscard]] HttpResult httpRequest(const std::string& url, const std::string& body, long timeoutMs);
+// `body` empty: a HEAD request; otherwise a POST of `body` as JSON. Setting `*cancel` gives
+// up a request in flight within about a second, so shutting down never waits out a timeout.
+[[nodiscard]] HttpResult httpRequest(const std::string& url, const std::string& body, long timeoutMs,
+                                     const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace platform::net

@@ -16,6 +16,7 @@ CurlReachability::~CurlReachability() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    cancel_ = true;
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
@@ -37,7 +38,7 @@ bool CurlReachability::available() const {
 
 void CurlReachability::run(std::string url) {
     while (true) {
-        const bool up = httpRequest(url, {}, timeoutMs_).answered;
+        const bool up = httpRequest(url, {}, timeoutMs_, &cancel_).answered;
         std::unique_lock lock(mutex_);
         if (stopping_) return;
         available_ = up;

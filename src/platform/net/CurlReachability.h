@@ -2,6 +2,7 @@
 // at start, then every `interval`. A status is "reachable" when any server answered.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,7 +17,7 @@ namespace platform::net {
 class CurlReachability final : public Reachability {
 public:
     explicit CurlReachability(long timeoutMs = 3000, std::chrono::milliseconds interval = std::chrono::seconds(30));
-    ~CurlReachability() override;  // stops the worker (at most one probe's timeout)
+    ~CurlReachability() override;  // stops the worker, giving up a probe in flight
     CurlReachability(const CurlReachability&) = delete;
     CurlReachability& operator=(const CurlReachability&) = delete;
 
@@ -36,6 +37,7 @@ private:
     std::deque<bool> statuses_;
     bool available_ = false;
     bool stopping_ = false;
+    std::atomic<bool> cancel_{false};  // tells a probe in flight to give up
     std::thread worker_;
 };
 
