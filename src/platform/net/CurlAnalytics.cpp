@@ -1,5 +1,7 @@
 #include "platform/net/CurlAnalytics.h"
 
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/UrlOpener.h"
@@ -21,9 +23,13 @@ std::string CurlAnalytics::payload(const std::string& account, const std::string
 void CurlAnalytics::sendScreenView(const std::string& screen) {
     if (!supported() || !hasTracker_) return;
     const std::lock_guard lock(mutex_);
-    senders_.emplace_back([url = endpoint_, body = payload(account_, screen), t = timeoutMs_] {
-        (void)httpRequest(url, body, t);  // a lost view is not worth telling anyone about
-    });
+    try {
+        senders_.emplace_back([url = endpoint_, body = payload(account_, screen), t = timeoutMs_] {
+            (void)httpRequest(url, body, t);  // a lost view is not worth telling anyone about
+        });
+    } catch (const std::system_error&) {
+        // No thread to send it on: the view is dropped, as when the network is down.
+    }
 }
 
 void CurlAnalytics::flush() {
