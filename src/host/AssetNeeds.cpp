@@ -1,6 +1,7 @@
 #include "host/AssetNeeds.h"
 
 #include "levels/Levels.h"
+#include "links/LinkClips.h"
 #include "shell/Registration.h"
 
 namespace host {
@@ -13,6 +14,8 @@ std::vector<runtime::ClipNeeds> assetNeeds() {
     needs.insert(needs.end(), shellNeeds.begin(), shellNeeds.end());
     const auto levelNeeds = levels::assetNeeds();
     needs.insert(needs.end(), levelNeeds.begin(), levelNeeds.end());
+    const auto linkNeeds = links::assetNeeds();
+    needs.insert(needs.end(), linkNeeds.begin(), linkNeeds.end());
     return needs;
 }
 

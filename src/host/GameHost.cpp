@@ -67,6 +67,7 @@ nlohmann::json GameHost::state() const {
     // An exit asked for by an event (the back key, a close button) counts at once.
     s["exited"] = exited();
     s["cursor"] = {{"visible", services_.cursor.visible()}, {"hand", services_.cursor.hand()}};
+    for (const auto& [name, provider] : fieldProviders_) s.update(provider());
     for (const auto& [key, provider] : providers_) s[key] = provider();
     return s;
 }
@@ -76,5 +77,9 @@ void GameHost::addStateProvider(const std::string& key, StateProvider provider) 
 }
 
 void GameHost::removeStateProvider(const std::string& key) { providers_.erase(key); }
+
+void GameHost::addStateFields(const std::string& name, StateProvider provider) {
+    fieldProviders_[name] = std::move(provider);
+}
 
 }  // namespace host

@@ -68,6 +68,10 @@ public:
     // A provider added under an existing key replaces it.
     void addStateProvider(const std::string& key, StateProvider provider);
     void removeStateProvider(const std::string& key);
+    // A provider of several top-level keys at once (its JSON object is merged into the
+    // state), for a layer whose keys all come from one look at the game. `name` only
+    // identifies it; adding under the same name replaces it.
+    void addStateFields(const std::string& name, StateProvider provider);
 
     [[nodiscard]] runtime::Player& player() { return player_; }
     [[nodiscard]] const runtime::Player& player() const { return player_; }
@@ -87,6 +91,7 @@ private:
     runtime::Player player_;
     runtime::MovieClipPtr root_;
     std::map<std::string, StateProvider> providers_;
+    std::map<std::string, StateProvider> fieldProviders_;
     std::uint64_t ticks_ = 0;
     bool loaded_ = false;
 };

@@ -3,7 +3,6 @@
 #include "host/GameHost.h"
 #include "host/GameSetup.h"
 #include "levels/Levels.h"
-#include "links/LinkClips.h"
 #include "links/MobileApps.h"
 #include "shell/Container.h"
 #include "shell/MainClass.h"
@@ -38,30 +37,32 @@ void installLinkState(GameHost& game) {
     });
 }
 
-// The shell's part of the state report, one key each.
+// The shell's part of the state report: every key from one look at the root.
 void installShellState(GameHost& game) {
-    auto state = [&game] { return shell::shellState(game.root()); };
-    game.addStateProvider("screen", [state] { return nlohmann::json(state().screen); });
-    game.addStateProvider("paused", [state] { return nlohmann::json(state().paused); });
-    game.addStateProvider("currentLevel", [state] { return nlohmann::json(state().currentLevel); });
-    game.addStateProvider("totalScore", [state] { return nlohmann::json(state().totalScore); });
-    game.addStateProvider("star", [state] { return nlohmann::json(state().star); });
-    game.addStateProvider("starCount", [state] { return nlohmann::json(state().starCount); });
-    game.addStateProvider("isLevelUp", [state] { return nlohmann::json(state().isLevelUp); });
-    game.addStateProvider("musicOff", [state] { return nlohmann::json(state().musicOff); });
-    game.addStateProvider("soundOff", [state] { return nlohmann::json(state().soundOff); });
-    game.addStateProvider("goingToClose", [state] { return nlohmann::json(state().goingToClose); });
-    game.addStateProvider("music", [state] { return orNull(state().music); });
-    game.addStateProvider("musicVolume", [state] { return nlohmann::json(state().musicVolume); });
-    game.addStateProvider("effects", [state] {
+    game.addStateFields("shell", [&game] {
+        const auto st = shell::shellState(game.root());
         nlohmann::json effects = nlohmann::json::object();
-        for (const auto& [name, volume] : state().effects) effects[name] = volume;
-        return effects;
+        for (const auto& [name, volume] : st.effects) effects[name] = volume;
+        return nlohmann::json{
+            {"screen", st.screen},
+            {"paused", st.paused},
+            {"currentLevel", st.currentLevel},
+            {"totalScore", st.totalScore},
+            {"star", st.star},
+            {"starCount", st.starCount},
+            {"isLevelUp", st.isLevelUp},
+            {"musicOff", st.musicOff},
+            {"soundOff", st.soundOff},
+            {"goingToClose", st.goingToClose},
+            {"music", orNull(st.music)},
+            {"musicVolume", st.musicVolume},
+            {"effects", effects},
+            {"pointerVisible", st.pointerVisible},
+            {"tutorialFrame", orNull(st.tutorialFrame)},
+            {"finalScore", orNull(st.finalScore)},
+            {"smiley", orNull(st.smiley)},
+        };
     });
-    game.addStateProvider("pointerVisible", [state] { return nlohmann::json(state().pointerVisible); });
-    game.addStateProvider("tutorialFrame", [state] { return orNull(state().tutorialFrame); });
-    game.addStateProvider("finalScore", [state] { return orNull(state().finalScore); });
-    game.addStateProvider("smiley", [state] { return orNull(state().smiley); });
     installLinkState(game);
 }
 }  // namespace
@@ -70,8 +71,6 @@ namespace {
 GameSetup makeSetup(std::optional<platform::MobileServices> mobile) {
     GameSetup setup;
     setup.needs = assetNeeds();
-    const auto linkNeeds = links::assetNeeds();
-    setup.needs.insert(setup.needs.end(), linkNeeds.begin(), linkNeeds.end());
     // Each layer registers its clip classes and state providers here.
     setup.install = [mobile](GameHost& game) {
         shell::registerClasses(game.library(), game.services(), mobile);

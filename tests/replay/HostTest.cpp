@@ -144,4 +144,20 @@ TEST_F(GameHostStarted, StateProvidersAddReplaceAndDropKeys) {
     EXPECT_TRUE(game.state().contains("tick"));
 }
 
+TEST_F(GameHostStarted, StateFieldsComeFromOneCallAndMergeAtTheTop) {
+    int calls = 0;
+    game.addStateFields("shell", [&calls] {
+        ++calls;
+        return nlohmann::json{{"screen", "Welcome"}, {"paused", false}};
+    });
+    const auto s = game.state();
+    EXPECT_EQ(calls, 1) << "one look at the game for all its keys";
+    EXPECT_EQ(s["screen"], "Welcome");
+    EXPECT_EQ(s["paused"], false);
+    EXPECT_TRUE(s.contains("tick"));
+    game.addStateFields("shell", [] { return nlohmann::json{{"screen", "Level"}}; });
+    EXPECT_EQ(game.state()["screen"], "Level");
+    EXPECT_FALSE(game.state().contains("paused")) << "the same name replaces the provider";
+}
+
 }  // namespace
