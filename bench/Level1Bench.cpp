@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SdlRenderer.h"
 #include "replay/Script.h"
 #include "runtime/Stage.h"
 
@@ -44,32 +44,6 @@ private:
     replay::Session session_;
 };
 
-class SoftwareCompositor final {
-public:
-    SoftwareCompositor()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, runtime::Stage::kWidth, runtime::Stage::kHeight, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          sdl_(std::make_unique<platform::SdlRenderer>(renderer_)) {}
-    ~SoftwareCompositor() {
-        sdl_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SoftwareCompositor(const SoftwareCompositor&) = delete;
-    SoftwareCompositor& operator=(const SoftwareCompositor&) = delete;
-    void frame(const runtime::DisplayObject& root) {
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        sdl_->render(root);
-        SDL_RenderPresent(renderer_);
-    }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<platform::SdlRenderer> sdl_;
-};
 
 using Step = std::function<void()>;
 using Case = std::function<Step(Level1&)>;
@@ -83,7 +57,7 @@ const std::map<std::string, Case>& cases() {
          }},
         {"level1_frame_composited",
          [](Level1& l) {
-             auto c = std::make_shared<SoftwareCompositor>();
+             auto c = std::make_shared<bench::SoftwareCompositor>();
              c->frame(l.stage());  // warm the caches
              return [c, &l] { c->frame(l.stage()); };
          }},
@@ -106,24 +80,16 @@ BENCHMARK(BM_Level1FrameComposited)->Unit(benchmark::kMillisecond);
 // A fixed count: the level clock runs out after 6,000 ticks and the lose screen is cheaper.
 BENCHMARK(BM_Level1Tick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-std::string argValue(int argc, char** argv, const std::string& name) {
-    const std::string prefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind(prefix, 0) == 0) return a.substr(prefix.size());
-    }
-    return {};
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
-    const std::string name = argValue(argc, argv, "case");
+    const std::string name = bench::argValue(argc, argv, "case");
     if (!name.empty()) {
         const auto it = cases().find(name);
-        const long iterations = std::strtol(argValue(argc, argv, "iterations").c_str(), nullptr, 10);
+        const long iterations = std::strtol(bench::argValue(argc, argv, "iterations").c_str(), nullptr, 10);
         if (it == cases().end() || iterations < 0) {
             std::fprintf(stderr, "usage: level1_bench --case=level1_frame_cairo|level1_frame_composited|level1_tick "
                                  "--iterations=N\n");

@@ -14,40 +14,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "bench/BusyScene.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/render/SdlRenderer.h"
 
 namespace {
 
-// The compositor on SDL's software renderer, drawing into a surface of stage size.
-class SoftwareCompositor {
-public:
-    SoftwareCompositor()
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, runtime::Stage::kWidth, runtime::Stage::kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          sdl_(std::make_unique<platform::SdlRenderer>(renderer_)) {}
-    ~SoftwareCompositor() {
-        sdl_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SoftwareCompositor(const SoftwareCompositor&) = delete;
-    SoftwareCompositor& operator=(const SoftwareCompositor&) = delete;
-
-    void frame(const runtime::DisplayObject& root) {
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        sdl_->render(root);
-        SDL_RenderPresent(renderer_);
-    }
-    [[nodiscard]] const platform::SdlRenderer& renderer() const { return *sdl_; }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<platform::SdlRenderer> sdl_;
-};
 
 // One case: set-up once, then `step` per iteration.
 using Step = std::function<void()>;
@@ -59,7 +31,7 @@ Step cairoFrame(bench::BusyScene& scene) {
 }
 
 Step compositedFrame(bench::BusyScene& scene) {
-    auto compositor = std::make_shared<SoftwareCompositor>();
+    auto compositor = std::make_shared<bench::SoftwareCompositor>();
     compositor->frame(scene.stage());  // warm the caches
     return [compositor, &scene] { compositor->frame(scene.stage()); };
 }
@@ -89,14 +61,6 @@ BENCHMARK(BM_FrameCairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameComposited)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogicTick)->Unit(benchmark::kMicrosecond);
 
-std::string argValue(int argc, char** argv, const std::string& name) {
-    const std::string prefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind(prefix, 0) == 0) return a.substr(prefix.size());
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -104,10 +68,10 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
 
-    const std::string name = argValue(argc, argv, "case");
+    const std::string name = bench::argValue(argc, argv, "case");
     if (!name.empty()) {
         const auto it = cases().find(name);
-        const long iterations = std::strtol(argValue(argc, argv, "iterations").c_str(), nullptr, 10);
+        const long iterations = std::strtol(bench::argValue(argc, argv, "iterations").c_str(), nullptr, 10);
         if (it == cases().end() || iterations < 0) {
             std::fprintf(stderr, "usage: render_bench --case=frame_cairo|frame_composited|logic_tick --iterations=N [--png=FILE]\n");
             return 2;
@@ -116,7 +80,7 @@ int main(int argc, char** argv) {
         const Step step = it->second(scene);
         for (long i = 0; i < iterations; ++i) step();
         // --png=FILE: a look at the scene as it stands after the run
-        if (const std::string png = argValue(argc, argv, "png"); !png.empty()) {
+        if (const std::string png = bench::argValue(argc, argv, "png"); !png.empty()) {
             platform::HeadlessRenderer look;
             look.render(scene.stage());
             if (!look.writePng(png)) std::fprintf(stderr, "could not write %s\n", png.c_str());
