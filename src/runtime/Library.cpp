@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "runtime/DisplayPath.h"
+
 namespace runtime {
 
 void Library::addClip(ClipDef def) {
@@ -50,34 +52,6 @@ const ClipFactory* Library::findFactory(const std::string& className) const {
     return it == factories_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-const Placement* findPlacement(const ClipDef& def, const std::string& name) {
-    for (const Placement& p : def.placements)
-        if (p.name == name) return &p;
-    return nullptr;
-}
-
-// Follows a dotted child path; returns an empty string when every step is there.
-std::string missingChild(const Library& lib, const ClipDef& root, const std::string& path) {
-    const ClipDef* def = &root;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t dot = path.find('.', from);
-        const std::string step = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-        const Placement* p = step.empty() ? nullptr : findPlacement(*def, step);
-        if (!p) return "\"" + step + "\" is not placed in class \"" + def->className + "\"";
-        if (dot == std::string::npos) return {};
-        if (p->kind != Placement::Kind::Clip)
-            return "\"" + step + "\" in class \"" + def->className + "\" is not a clip";
-        def = lib.findClip(p->className);
-        if (!def) return "class \"" + p->className + "\" of \"" + step + "\" is missing";
-        from = dot + 1;
-    }
-}
-
-}  // namespace
-
 std::vector<std::string> Library::check(const std::vector<ClipNeeds>& needs) const {
     std::vector<std::string> out;
     for (const ClipNeeds& need : needs) {
@@ -90,7 +64,7 @@ std::vector<std::string> Library::check(const std::vector<ClipNeeds>& needs) con
         for (const std::string& label : need.labels)
             if (!def->frameOfLabel(label)) out.push_back(cls + ": label \"" + label + "\" is missing");
         for (const std::string& child : need.children) {
-            const std::string why = missingChild(*this, *def, child);
+            const std::string why = placementAt(*this, *def, child).missing;
             if (!why.empty()) out.push_back(cls + ": child \"" + child + "\" is missing (" + why + ")");
         }
     }

@@ -1,6 +1,6 @@
-// The replay program as a child process: exit status and messages, standard input, a
-// pipe driven line by line, and byte-identical output for the same script and seed. Runs
-// against the game's own assets unless a test points it elsewhere.
+// The replay program as a child process: exit status and messages, includes, standard
+// input, a pipe driven line by line, and byte-identical output for the same script and seed.
+// Runs against the game's own assets unless a test points it elsewhere.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -169,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayProgramStatus,
                                            Run{"tick 1\nuntil exited true 4\n", 1, "2: until exited true"},
                                            Run{"tick 1\n#\nfly away\n", 2, "3: unknown command \"fly\""},
                                            Run{"click no.such.thing\n", 2, "1: no shown object"}));
+
+TEST_F(ReplayProgram, IncludesFromTheScriptsFolderAndNamesTheIncludedLine) {
+    std::filesystem::create_directories(scratch.path() / "sub");
+    script("sub/part.replay", "tick 2\nexpect tick 3\n");
+    const Result r = replay(game({script("s.txt", "include sub/part.replay\ntick 1\n")}));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find((scratch.path() / "sub" / "part.replay").string() + ":2: expect tick 3: found 2"),
+              std::string::npos)
+        << r.err;
+}
 
 TEST_F(ReplayProgram, ReadsTheScriptFromStandardInput) {
     const Result r = replay(game({"-"}), "tick 2\nstate\nexpect tick 5\n");

@@ -1,5 +1,5 @@
 // The replay interpreter in-process: targets by name and point, outcomes with line numbers,
-// state checks, shots and determinism, against the fixture scene:
+// state checks, includes, shots and determinism, against the fixture scene:
 //   panel, levelUp: a Panel with btnNext at (120,110) and (520,110), 100x50 each
 //   hidden: a Panel that is not visible; box.inner.deep: a Button at (110,310)
 #include <gtest/gtest.h>
@@ -11,6 +11,11 @@
 #include "TestScene.h"
 #include "replay/Script.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/DisplayPath.h"
+#include "runtime/Library.h"
+#include "runtime/Player.h"
+#include "runtime/Random.h"
+#include "runtime/Stage.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ protected:
         o.assetDir = data("scene");
         o.outDir = scratch.path();
         o.scriptName = "t";
+        o.scriptFile = scriptFile;
         return o;
     }
     replay::Session& session() {
@@ -44,10 +50,11 @@ protected:
     }
     nlohmann::json state() { return session().game().state(); }
     runtime::DisplayObject* shown(const std::string& path) {
-        return replay::findShown(session().game().player().stage(), path).object;
+        return runtime::findShown(session().game().player().stage(), path).object;
     }
 
     testscene::ScratchDir scratch;
+    std::filesystem::path scriptFile;
     std::shared_ptr<testscene::Recorder> rec = std::make_shared<testscene::Recorder>();
     std::ostringstream out, err;
     std::unique_ptr<replay::Session> session_;
@@ -109,13 +116,82 @@ TEST_F(ReplayScene, NamesFollowVisibilityAsTheGameChangesIt) {
     EXPECT_EQ(shown("btnNext"), shown("panel.btnNext"));
     auto* hidden = shown("hidden");
     EXPECT_EQ(hidden, nullptr);
-    replay::findShown(session().game().player().stage(), "panel").object->parent()->getChildByName("hidden")->setVisible(true);
+    runtime::findShown(session().game().player().stage(), "panel").object->parent()->getChildByName("hidden")->setVisible(true);
     EXPECT_NE(shown("hidden.btnNext"), nullptr);
     // A named object taken off the stage is not found.
     auto& root = *session().game().root();
     root.removeChild(*root.getChildByName("box"));
     EXPECT_EQ(shown("box.deep"), nullptr);
 }
+
+// The search rule on a tree of plain sprites, every one shown but `hidden`:
+//   menu.BtnAdd.BtnAdd; left.twin, right.twin; hidden.ghost, room.corner.ghost;
+//   level.mia, level.mia1.mia, level.shelf.cup, level.shelf.lid, level.cart.lid, level.cart.tray.cup
+struct PathCase {
+    const char* path;
+    const char* object;  // the strict path from the stage of what it finds; "" for none
+    const char* says;    // the error when nothing is found
+};
+std::ostream& operator<<(std::ostream& os, const PathCase& c) { return os << '"' << c.path << '"'; }
+
+class ReplayPathRule : public ::testing::TestWithParam<PathCase> {
+protected:
+    ReplayPathRule() {
+        for (const char* path : {"menu.BtnAdd.BtnAdd", "left.twin", "right.twin", "hidden.ghost", "room.corner.ghost",
+                                 "level.mia", "level.mia1.mia", "level.shelf.cup", "level.shelf.lid", "level.cart.lid",
+                                 "level.cart.tray.cup"})
+            add(path);
+        runtime::childAt(player.stage(), "hidden")->setVisible(false);
+    }
+    void add(std::string_view path) {
+        runtime::DisplayObjectContainer* at = &player.stage();
+        for (const std::string_view name : runtime::splitPath(path)) {
+            auto* next = dynamic_cast<runtime::DisplayObjectContainer*>(runtime::childAt(*at, name));
+            if (!next) {
+                auto sprite = std::make_shared<runtime::Sprite>(player);
+                sprite->setName(std::string(name));
+                next = sprite.get();
+                at->addChild(std::move(sprite));
+            }
+            at = next;
+        }
+    }
+    runtime::Library library;
+    runtime::SeededRandom random{1};
+    runtime::Player player{library, random};
+};
+
+TEST_P(ReplayPathRule, FindsTheNearestShownObjectOfEachName) {
+    const runtime::ShownLookup found = runtime::findShown(player.stage(), GetParam().path);
+    if (*GetParam().object) {
+        runtime::DisplayObject* const want = runtime::childAt(player.stage(), GetParam().object);
+        ASSERT_NE(want, nullptr) << "the fixture lacks " << GetParam().object;
+        EXPECT_EQ(found.object, want) << found.error;
+        EXPECT_EQ(found.error, "");
+    } else {
+        EXPECT_EQ(found.object, nullptr);
+        EXPECT_EQ(found.error, GetParam().says);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReplayPathRule,
+    ::testing::Values(PathCase{"BtnAdd", "menu.BtnAdd", ""},               // the shallowest of the name
+                      PathCase{"BtnAdd.BtnAdd", "menu.BtnAdd.BtnAdd", ""},  // then its direct child
+                      PathCase{"mia", "level.mia", ""},
+                      PathCase{"level.mia", "level.mia", ""},               // not mia1.mia, one deeper
+                      PathCase{"mia1.mia", "level.mia1.mia", ""},
+                      PathCase{"cup", "level.shelf.cup", ""},
+                      PathCase{"level.cup", "level.shelf.cup", ""},         // no direct child: the shallowest below
+                      PathCase{"cart.cup", "level.cart.tray.cup", ""},
+                      PathCase{"left.twin", "left.twin", ""},
+                      PathCase{"ghost", "room.corner.ghost", ""},           // the nearer one is hidden
+                      PathCase{"twin", "", "2 shown objects named \"twin\" on the stage"},
+                      PathCase{"level.lid", "", "2 shown objects named \"lid\" below \"level\""},
+                      PathCase{"hidden.ghost", "", "no shown object named \"hidden\" on the stage"},
+                      PathCase{"level.twin", "", "no shown object named \"twin\" below \"level\""},
+                      PathCase{"cup.x", "", "no shown object named \"x\" below \"cup\""},
+                      PathCase{"level..mia", "", "empty name in \"level..mia\""}));
 
 struct Case {
     const char* script;
@@ -160,6 +236,65 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"state 1\n", Outcome::BadScript, "t:1:"},
         Case{"shot\n", Outcome::BadScript, "t:1: shot needs a file name"},
         Case{"press\n", Outcome::BadScript, "t:1:"}));
+
+// Include: the scripts beside the including one in the scratch folder.
+struct IncludeCase {
+    const char* script;  // of main.replay
+    Outcome outcome;
+    const char* says;    // in the messages; "" when nothing is said
+    int ticks;           // run in the end
+};
+std::ostream& operator<<(std::ostream& os, const IncludeCase& c) {
+    return os << ::testing::PrintToString(std::string(c.script));
+}
+
+class ReplayInclude : public ReplayScene, public ::testing::WithParamInterface<IncludeCase> {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(scratch.path() / "sub");
+        write("sub/steps.replay", "tick 2\ninclude more.replay\n");  // beside steps.replay, not main.replay
+        write("sub/more.replay", "tick 1\nstate\n");
+        write("sub/bad.replay", "tick 1\n# x\nexpect tick 99\ntick 5\n");
+        write("self.replay", "include self.replay\n");
+        write("pong.replay", "tick 1\ninclude sub/ping.replay\n");
+        write("sub/ping.replay", "include ../pong.replay\n");
+        scriptFile = scratch.path() / "main.replay";
+        write("main.replay", GetParam().script);
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(scratch.path() / name) << text; }
+};
+
+TEST_P(ReplayInclude, RunsTheFileInPlace) {
+    std::ifstream in(scriptFile);
+    EXPECT_EQ(session().run(in), GetParam().outcome) << err.str();
+    if (*GetParam().says) EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+    else EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(state()["tick"], GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ReplayInclude,
+    ::testing::Values(IncludeCase{"tick 1\ninclude sub/steps.replay\nexpect tick 4\n", Outcome::Ok, "", 4},
+                      IncludeCase{"include sub/bad.replay\ntick 5\n", Outcome::Failed,
+                                  "/sub/bad.replay:3: expect tick 99: found 1", 1},
+                      IncludeCase{"tick 1\ninclude nothing.replay\n", Outcome::BadScript, "t:2: cannot read ", 1},
+                      IncludeCase{"include\n", Outcome::BadScript, "t:1: include needs a file name", 0},
+                      IncludeCase{"include self.replay\n", Outcome::BadScript, "/self.replay:1: include cycle", 0},
+                      IncludeCase{"include pong.replay\n", Outcome::BadScript, "/sub/ping.replay:1: include cycle", 1},
+                      IncludeCase{"tick 2\ninclude main.replay\n", Outcome::BadScript, "t:2: include cycle: t -> ", 2}));
+
+TEST_F(ReplayScene, IncludedLinesPrintAsIfTheyStoodInTheScript) {
+    std::ofstream(scratch.path() / "part.replay") << "tick 2\nstate\n";
+    scriptFile = scratch.path() / "main.replay";
+    ASSERT_EQ(run("tick 1\ninclude part.replay\nstate\n"), Outcome::Ok) << err.str();
+    std::istringstream lines(out.str());
+    std::string first, second, rest;
+    ASSERT_TRUE(std::getline(lines, first));
+    ASSERT_TRUE(std::getline(lines, second));
+    EXPECT_FALSE(std::getline(lines, rest));
+    EXPECT_EQ(nlohmann::json::parse(first)["tick"], 3);
+    EXPECT_EQ(nlohmann::json::parse(second)["tick"], 3);
+}
 
 TEST_F(ReplayScene, StopsAtTheFirstLineThatDoesNotPass) {
     EXPECT_EQ(run("tick 1\nexpect tick 5\ntick 5\n"), Outcome::Failed);

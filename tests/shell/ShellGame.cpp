@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/DisplayPath.h"
 #include "runtime/ManifestLoader.h"
 #include "runtime/Stage.h"
 #include "shell/Registration.h"
@@ -105,17 +106,7 @@ void ShellGame::toLevel() {
 }
 
 runtime::DisplayObject* ShellGame::find(const std::string& path) const {
-    runtime::DisplayObject* o = root_.get();
-    std::size_t start = 0;
-    while (o && start <= path.size()) {
-        const std::size_t dot = path.find('.', start);
-        const std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        o = c ? c->getChildByName(name) : nullptr;
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return o;
+    return root_ ? runtime::childAt(*root_, path) : nullptr;
 }
 
 runtime::DisplayObject& ShellGame::at(const std::string& path) const {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <charconv>
 #include <exception>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "host/GameSetup.h"
 #include "platform/ads/BuiltInAdvertising.h"
@@ -20,6 +22,7 @@
 #include "platform/render/CairoRasterizer.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/DisplayPath.h"
 #include "runtime/Player.h"
 #include "runtime/Stage.h"
 
@@ -53,35 +56,11 @@ std::vector<std::string_view> words(std::string_view s) {
     return out;
 }
 
-std::vector<std::string_view> splitDots(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto dot = s.find('.', start);
-        out.push_back(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) return out;
-        start = dot + 1;
-    }
-}
-
 template <class T>
 bool parseNumber(std::string_view s, T& value) {
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(s.data(), end, value);
     return ec == std::errc() && ptr == end;
-}
-
-// Every shown object named `name` below `root` (not `root` itself), in display order.
-// An invisible object hides its whole subtree.
-void collectShown(const runtime::DisplayObject& root, std::string_view name,
-                  std::vector<runtime::DisplayObject*>& found) {
-    const auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&root);
-    if (!container) return;
-    for (const auto& child : container->children()) {
-        if (!child->visible()) continue;
-        if (child->name() == name) found.push_back(child.get());
-        collectShown(*child, name, found);
-    }
 }
 
 // A failure of one line, with the outcome it leads to.
@@ -93,40 +72,30 @@ struct LineError {
 LineError badScript(std::string message) { return {Outcome::BadScript, std::move(message)}; }
 LineError failed(std::string message) { return {Outcome::Failed, std::move(message)}; }
 
-}  // namespace
+// An included script stopped at a line that did not pass; its message is already out.
+struct Reported {
+    Outcome outcome;
+};
 
-Lookup findShown(const runtime::Stage& stage, std::string_view dottedPath) {
-    Lookup result;
-    const runtime::DisplayObject* scope = &stage;
-    std::string walked;
-    for (const std::string_view name : splitDots(dottedPath)) {
-        if (name.empty()) {
-            result.error = "empty name in \"" + std::string(dottedPath) + "\"";
-            return result;
-        }
-        std::vector<runtime::DisplayObject*> found;
-        collectShown(*scope, name, found);
-        const std::string where = walked.empty() ? "on the stage" : "below \"" + walked + "\"";
-        if (found.empty()) {
-            result.error = "no shown object named \"" + std::string(name) + "\" " + where;
-            return result;
-        }
-        if (found.size() > 1) {
-            result.error = std::to_string(found.size()) + " shown objects named \"" + std::string(name) +
-                           "\" " + where;
-            return result;
-        }
-        scope = found.front();
-        if (!walked.empty()) walked += '.';
-        walked += name;
-    }
-    result.object = const_cast<runtime::DisplayObject*>(scope);
-    return result;
+// A script being run: the top one, or one of the includes it led to.
+struct Source {
+    std::string name;               // in messages
+    std::filesystem::path folder;   // where its includes are found
+    std::filesystem::path file;     // canonical, to find cycles; empty for standard input
+};
+
+std::filesystem::path canonicalOrEmpty(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.empty()) return {};
+    auto id = std::filesystem::canonical(file, ec);
+    return ec ? std::filesystem::path() : id;
 }
+
+}  // namespace
 
 std::optional<nlohmann::json> jsonAt(const nlohmann::json& doc, std::string_view dottedPath) {
     const nlohmann::json* at = &doc;
-    for (const std::string_view part : splitDots(dottedPath)) {
+    for (const std::string_view part : runtime::splitPath(dottedPath)) {
         const std::string key(part);
         if (at->is_object()) {
             const auto it = at->find(key);
@@ -159,6 +128,7 @@ struct Session::Impl {
           game(options.assetDir, platform::Services{audio, device, cursor, urls}, options.seed,
                setup ? std::move(*setup)
                      : host::gameSetup(platform::MobileServices{ads, analytics, reachability})) {
+        sources.push_back({options.scriptName, options.scriptFile.parent_path(), canonicalOrEmpty(options.scriptFile)});
         // Interstitials cover the whole game: a script asks for them with "ads on".
         ads.setFill(false);
         game.addStateProvider("opened", [this] { return nlohmann::json(urls.opened()); });
@@ -182,6 +152,7 @@ struct Session::Impl {
     platform::CairoRasterizer rasterizer;
     host::GameHost game;
     bool opened = false;
+    std::vector<Source> sources;  // the top script, then the includes being run
 
     runtime::Player& player() { return game.player(); }
 
@@ -194,7 +165,7 @@ struct Session::Impl {
             throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
         }
         if (w.size() != 1) throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
-        const Lookup found = findShown(player().stage(), w[0]);
+        const runtime::ShownLookup found = runtime::findShown(player().stage(), w[0]);
         if (!found.object) throw badScript(found.error);
         const runtime::Rect bounds = found.object->getBounds(nullptr);
         if (bounds.empty()) throw badScript("\"" + std::string(w[0]) + "\" has nothing drawn to aim at");
@@ -286,6 +257,8 @@ struct Session::Impl {
                 throw failed("expect " + std::string(key) + " " + std::string(valueText) + ": found " + found);
         } else if (cmd == "until") {
             until(rest);
+        } else if (cmd == "include") {
+            include(rest);
         } else {
             throw badScript("unknown command \"" + std::string(cmd) + "\"");
         }
@@ -314,6 +287,56 @@ struct Session::Impl {
         }
         throw failed("until " + std::string(key) + " " + std::string(valueText) + ": still " + found +
                      " after " + std::to_string(max) + " ticks" + (game.exited() ? " (the game exited)" : ""));
+    }
+
+    void include(std::string_view rest) {
+        if (rest.empty()) throw badScript("include needs a file name");
+        const std::filesystem::path file = sources.back().folder / std::filesystem::path(std::string(rest));
+        const std::string name = file.lexically_normal().string();
+        std::ifstream in(file);
+        if (!in) throw badScript("cannot read " + name);
+        const std::filesystem::path id = canonicalOrEmpty(file);
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (id.empty() || sources[i].file != id) continue;
+            std::string chain;
+            for (std::size_t j = i; j < sources.size(); ++j) chain += sources[j].name + " -> ";
+            throw badScript("include cycle: " + chain + name);
+        }
+        sources.push_back({name, file.parent_path(), id});
+        const Outcome outcome = runLines(in);
+        sources.pop_back();
+        if (outcome != Outcome::Ok) throw Reported{outcome};
+    }
+
+    Outcome runLine(std::string_view line, int lineNumber) {
+        const std::string_view text = trim(line);
+        if (text.empty() || text.front() == '#') return Outcome::Ok;
+        Outcome outcome = Outcome::Ok;
+        try {
+            if (!opened) throw badScript("the game is not open");
+            command(text);
+        } catch (const Reported& e) {
+            outcome = e.outcome;
+        } catch (const LineError& e) {
+            err << sources.back().name << ':' << lineNumber << ": " << e.message << '\n';
+            outcome = e.outcome;
+        } catch (const std::exception& e) {
+            err << sources.back().name << ':' << lineNumber << ": the game failed: " << e.what() << '\n';
+            outcome = Outcome::Failed;
+        }
+        out.flush();
+        err.flush();
+        return outcome;
+    }
+
+    Outcome runLines(std::istream& script) {
+        std::string line;
+        int number = 0;
+        while (std::getline(script, line)) {
+            const Outcome outcome = runLine(line, ++number);
+            if (outcome != Outcome::Ok) return outcome;
+        }
+        return Outcome::Ok;
     }
 
     void shot(const std::filesystem::path& file) {
@@ -350,33 +373,8 @@ Outcome Session::open() {
     return Outcome::Ok;
 }
 
-Outcome Session::runLine(std::string_view line, int lineNumber) {
-    const std::string_view text = trim(line);
-    if (text.empty() || text.front() == '#') return Outcome::Ok;
-    Outcome outcome = Outcome::Ok;
-    try {
-        if (!impl_->opened) throw badScript("the game is not open");
-        impl_->command(text);
-    } catch (const LineError& e) {
-        impl_->err << impl_->options.scriptName << ':' << lineNumber << ": " << e.message << '\n';
-        outcome = e.outcome;
-    } catch (const std::exception& e) {
-        impl_->err << impl_->options.scriptName << ':' << lineNumber << ": the game failed: " << e.what() << '\n';
-        outcome = Outcome::Failed;
-    }
-    impl_->out.flush();
-    impl_->err.flush();
-    return outcome;
-}
+Outcome Session::runLine(std::string_view line, int lineNumber) { return impl_->runLine(line, lineNumber); }
 
-Outcome Session::run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-        const Outcome outcome = runLine(line, ++number);
-        if (outcome != Outcome::Ok) return outcome;
-    }
-    return Outcome::Ok;
-}
+Outcome Session::run(std::istream& script) { return impl_->runLines(script); }
 
 }  // namespace replay

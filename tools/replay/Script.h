@@ -9,17 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "host/GameHost.h"
-#include "runtime/Geometry.h"
-
-namespace runtime {
-class DisplayObject;
-class Stage;
-}  // namespace runtime
 
 namespace replay {
 
@@ -31,16 +24,10 @@ struct Options {
     std::filesystem::path outDir = ".";        // where `shot` files go
     std::filesystem::path assetDir;            // the manifest folder
     std::string scriptName = "script";         // prefix of messages: "<name>:<line>: ..."
+    // The script's file, whose folder `include` starts from; empty for standard input
+    // (the current folder).
+    std::filesystem::path scriptFile;
 };
-
-// The object a dotted path of instance names stands for: the first name matches any shown
-// descendant of the stage, each next one any shown descendant of the previous match.
-// Exactly one object must match at each step; otherwise `error` says why.
-struct Lookup {
-    runtime::DisplayObject* object = nullptr;
-    std::string error;
-};
-[[nodiscard]] Lookup findShown(const runtime::Stage& stage, std::string_view dottedPath);
 
 // The value at a dotted path in a JSON document (numbers index arrays); nullopt when the
 // path leads nowhere.

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         if (!file) return usage("cannot read " + script);
         in = &file;
         options.scriptName = script;
+        options.scriptFile = script;
     } else {
         options.scriptName = "stdin";
     }
