@@ -33,6 +33,7 @@ std::vector<std::string> GameHost::load() {
         return result.errors;
     }
     std::vector<std::string> problems = library_.check(setup_.needs);
+    if (problems.empty() && setup_.check) problems = setup_.check(library_);
     if (!problems.empty()) return problems;
     if (setup_.install) setup_.install(*this);
     loaded_ = true;

@@ -27,6 +27,8 @@ class GameHost;
 // it installs (class factories, services, state providers) once the manifest has loaded.
 struct GameSetup {
     std::vector<runtime::ClipNeeds> needs;
+    // Checks beyond `needs` (the levels' scenes with their labels); one line a problem.
+    std::function<std::vector<std::string>(const runtime::Library&)> check;
     std::function<void(GameHost&)> install;
 };
 

@@ -71,6 +71,7 @@ namespace {
 GameSetup makeSetup(std::optional<platform::MobileServices> mobile) {
     GameSetup setup;
     setup.needs = assetNeeds();
+    setup.check = [](const runtime::Library& library) { return levels::sceneProblems(library); };
     // Each layer registers its clip classes and state providers here.
     setup.install = [mobile](GameHost& game) {
         shell::registerClasses(game.library(), game.services(), mobile);

@@ -17,7 +17,8 @@ Stage* DisplayObject::stage() const {
 }
 
 Matrix DisplayObject::localMatrix() const {
-    return Matrix::fromTransform(t_.x, t_.y, t_.scaleX, t_.scaleY, t_.rotation);
+    return Matrix::fromTransform(t_.x, t_.y, mirrorX_ ? -t_.scaleX : t_.scaleX, mirrorY_ ? -t_.scaleY : t_.scaleY,
+                                 t_.rotation);
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

@@ -48,6 +48,15 @@ public:
     void setRotation(double v) { t_.rotation = v; scripted_ = true; }
     void setAlpha(double v) { t_.alpha = v; scripted_ = true; }
 
+    // A mirror on top of the transform, whoever sets that (code or the timeline's keys):
+    // keeps a picture readable inside a parent that is itself mirrored.
+    [[nodiscard]] bool mirroredX() const { return mirrorX_; }
+    [[nodiscard]] bool mirroredY() const { return mirrorY_; }
+    void setMirror(bool x, bool y) {
+        mirrorX_ = x;
+        mirrorY_ = y;
+    }
+
     [[nodiscard]] bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
@@ -105,6 +114,7 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool scripted_ = false;
+    bool mirrorX_ = false, mirrorY_ = false;
     bool enterFrameRegistered_ = false;
     std::optional<Rect> clipRect_;
     DisplayObjectContainer* parent_ = nullptr;

@@ -50,25 +50,11 @@ TEST(Level1Assets, RealManifestHasEverythingLevel1Needs) {
     for (const auto& m : missing) all += m + "\n";
     EXPECT_TRUE(missing.empty()) << all;
 
-    // Labels on instances whose classes the art picks, followed through the placements.
-    const runtime::ClipDef* step = a.lib.findClip("Step1");
-    ASSERT_NE(step, nullptr);
-    for (const auto& [path, labels] : levels::level1InstanceLabels()) {
-        const runtime::ClipDef* at = step;
-        std::size_t start = 0;
-        while (at) {
-            const std::size_t dot = path.find('.', start);
-            const std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            const runtime::ClipDef* next = nullptr;
-            for (const auto& p : at->placements)
-                if (p.name == name && p.kind == runtime::Placement::Kind::Clip) next = a.lib.findClip(p.className);
-            at = next;
-            if (dot == std::string::npos) break;
-            start = dot + 1;
-        }
-        ASSERT_NE(at, nullptr) << path;
-        for (const auto& l : labels) EXPECT_TRUE(at->frameOfLabel(l).has_value()) << path << " lacks \"" << l << "\"";
-    }
+    // The scene: what the table names and the labels the code shows, ladders included.
+    const auto scene = levels::sceneProblems(a.lib);
+    all.clear();
+    for (const auto& m : scene) all += m + "\n";
+    EXPECT_TRUE(scene.empty()) << all;
 }
 
 // Every answer of the chain in story order: the request, what is pressed first, what next.
@@ -119,6 +105,10 @@ protected:
         level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
     }
     void TearDown() override {
+        // Debug and sanitizer builds record every name or label the code asks for in vain.
+        const auto& faults = levels::Level::namingFaults();
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        levels::Level::clearNamingFaults();
         level.reset();
         player.reset();
         shell::MainClass::soundController.reset();

@@ -70,6 +70,16 @@ struct Def {
         d.placements.push_back(std::move(p));
         return *this;
     }
+    // The instances every level holds, on top of the scene (classes of addMachineryClasses).
+    Def& machinery() {
+        return clip("gameBar", "Bar")
+            .clip("soundPannel", "Box", 780, 20)
+            .clip("btnPause", "Btn", 30, 30)
+            .clip("levelUp", "Panel")
+            .clip("bigHand", "Box")
+            .text("scoreText", 500, 440)
+            .text("txtTime", 650, 440);
+    }
     Def& text(std::string name, double x = 0, double y = 0) {
         runtime::Placement p;
         p.kind = runtime::Placement::Kind::Text;
@@ -104,15 +114,7 @@ public:
         dad.ladder = {step("normal", "tense")};
         dad.snapBack = {step("normal", "tense")};
         t.tracks = {heroine, dad};
-        t.stopper.carriedFigures = {"Dbaby"};
-        t.stopper.carriedStopNames = {"stopCry", "stopSob"};
-        t.stopper.carriedDirectStops = {SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_CLAP};
-        t.stopper.stops = {
-            {"stopCry", -1, {exactly("crying"), exactly("crying1")}},
-            {"stopSob", -1, {exactly("sobbing"), exactly("sobbing1"), containing("ExpSobbing")}},
-            {"", SC::SOUND_WATCH, {exactly("watch"), exactly("watch1")}},
-            {"", SC::SOUND_TENSED, {exactly("tense"), exactly("tense1"), containing("ExpTense")}},
-        };
+        t.stoppers = {heroineStopper(0, true)};
         HappyCase end;
         end.holds = [](const Level& l) { return l.showing("baby", "endLaugh"); };
         end.action = [](Level& l) { l.lastLaugh(); };
@@ -183,76 +185,51 @@ protected:
     void callPauseGame() override { ++pauses; }
 };
 
-// The library of the test scene, a player, a sound service over recording audio, and the
-// level hosted as Container hosts it (press, tick, move and out forwarded).
-class LevelFixture : public ::testing::Test {
+// What every level fixture has: the library with the machinery's shell classes, a player,
+// a sound service over recording audio, the level hosted as Container hosts it (press,
+// tick, move and out forwarded) and the ways to drive and read it.
+class SceneFixture : public ::testing::Test {
 protected:
-    static constexpr double kToyX = 100, kToyY = 100, kSpotX = 400, kSpotY = 100, kGadgetX = 200, kGadgetY = 300,
-                            kBabyX = 600, kBabyY = 300, kDadX = 700, kDadY = 100, kEmptyX = 300, kEmptyY = 420;
-
-    void SetUp() override {
-        shell::MainClass::resetClassFields();
-        lib.addClip(Def("Place", 16).labels(kMoods).shape(60, 60).d);
-        lib.addClip(Def("Hint", 5).labels({"wantToy", "wantGadget", "carryMe", "ThinkC", "wantTap"}).d);
-        lib.addClip(Def("Bubble", 3).label("canAct", 3).clip("hint", "Hint").d);
-        lib.addClip(Def("Bubble1", 3).label("canAct", 3).clip("hint", "Hint").d);
-        lib.addClip(Def("Hand", 3).labels({"blank", "toyLbl", "spotLbl"}).d);
-        lib.addClip(Def("Drag", 3).labels({"toy", "gadget", "blank"}).shape(20, 20).d);
+    // The bar, buttons, level-up panel (with its frame scripts) and a plain box.
+    void addMachineryClasses() {
         lib.addClip(Def("Bar", 100).d);
         lib.addClip(Def("Btn", 2).shape(40, 40).d);
         lib.addClip(Def("Smiley", 3).d);
         lib.addClip(Def("ScoreBox", 1).text("levelScore").text("bonusScore").clip("mySmiley", "Smiley").d);
         lib.addClip(Def("Panel", 6).clip("scoreBox", "ScoreBox", 300, 200).clip("btnNext", "Btn", 400, 400).d);
         lib.addClip(Def("Box", 1).shape(40, 40).d);
-        lib.addClip(Def("TestLevel", 1)
-                        .shape(1600, 960)  // the room: every press lands in the level
-                        .clip("baby", "Place", kBabyX, kBabyY)
-                        .clip("dad", "Place", kDadX, kDadY)
-                        .clip("toy", "Box", kToyX, kToyY)
-                        .clip("gadgetBox", "Box", kGadgetX, kGadgetY)
-                        .clip("hitSpot", "Box", kSpotX, kSpotY)
-                        .clip("bubble", "Bubble")
-                        .clip("bubble1", "Bubble1")
-                        .clip("hand1", "Hand")
-                        .clip("dragMc", "Drag", -300, 0)
-                        .clip("Dbaby", "Box", -300, 0)
-                        .clip("gameBar", "Bar")
-                        .clip("soundPannel", "Box", 780, 20)
-                        .clip("btnPause", "Btn", 30, 30)
-                        .clip("levelUp", "Panel")
-                        .clip("bigHand", "Box")
-                        .text("scoreText", 500, 440)
-                        .text("txtTime", 650, 440)
-                        .d);
-        levels::registerBubble(lib, "Bubble", 0);
-        levels::registerBubble(lib, "Bubble1", 1);
         levels::registerScene(lib, "Panel", [](levels::SceneClip& c) {
             c.on(1, [&c] { c.stop(); });
             c.on(6, [&c] { c.stop(); });
         });
+    }
+    void startSoundAndPlayer() {
         for (const auto& e : SC::soundTable()) lib.addSound({std::string(e.asset), "/none/" + std::string(e.asset)});
         for (const auto& e : SC::musicTable()) lib.addSound({std::string(e.asset), "/none/" + std::string(e.asset)});
         audio.setCheckFiles(false);
         audio.setDefaultLength(platform::RecordingAudio::kEndless);
         shell::MainClass::soundController = std::make_shared<SC>(audio, lib);
         player = std::make_unique<runtime::Player>(lib, random);
-        level = player->make<TestLevel>("TestLevel");
-        player->stage().addChild(level);
-        level->gotoAndStop(1);
-        level->init();
-        using runtime::EventType;
-        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
-        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
-        level->addEventListener(EventType::MouseMove, this, [this](runtime::Event& e) { level->onMove(e); });
-        level->addEventListener(EventType::MouseOut, this, [this](runtime::Event& e) { level->onOut(e); });
     }
-
+    void host(levels::Level& l) {
+        hosted = &l;
+        player->stage().addChild(l.shared_from_this());
+        l.gotoAndStop(1);
+        l.init();
+        using runtime::EventType;
+        l.addEventListener(EventType::MouseDown, this, [&l](runtime::Event& e) { l.onDown(e); });
+        l.addEventListener(EventType::EnterFrame, this, [&l](runtime::Event& e) { l.onEnter(e); });
+        l.addEventListener(EventType::MouseMove, this, [&l](runtime::Event& e) { l.onMove(e); });
+        l.addEventListener(EventType::MouseOut, this, [&l](runtime::Event& e) { l.onOut(e); });
+    }
     void TearDown() override {
-        level.reset();
+        hosted = nullptr;
+        dropLevel();
         player.reset();
         shell::MainClass::soundController.reset();
         shell::MainClass::resetClassFields();
     }
+    virtual void dropLevel() = 0;
 
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
@@ -267,11 +244,8 @@ protected:
     }
     // Ticks until the track's request is live (at most `limit` ticks).
     bool untilLive(int track, int limit = 200) {
-        for (int i = 0; i < limit; ++i) {
-            if (level->live(track)) return true;
-            ticks(1);
-        }
-        return level->live(track);
+        for (int i = 0; i < limit && !hosted->live(track); ++i) ticks(1);
+        return hosted->live(track);
     }
     int plays(int sound) const {
         return static_cast<int>(audio.playsOf(std::string(SC::soundTable()[static_cast<std::size_t>(sound)].asset)).size());
@@ -282,13 +256,53 @@ protected:
             if (p == name) return true;
         return false;
     }
-    int bar() const { return level->clip("gameBar")->currentFrame(); }
-    std::string label(const std::string& path) const { return level->labelOf(path); }
+    int bar() const { return hosted->clip("gameBar")->currentFrame(); }
+    std::string label(const std::string& path) const { return hosted->labelOf(path); }
 
     runtime::Library lib;
     runtime::SeededRandom random{7};
     platform::RecordingAudio audio;
     std::unique_ptr<runtime::Player> player;
+    levels::Level* hosted = nullptr;
+};
+
+// The test scene above, hosted.
+class LevelFixture : public SceneFixture {
+protected:
+    static constexpr double kToyX = 100, kToyY = 100, kSpotX = 400, kSpotY = 100, kGadgetX = 200, kGadgetY = 300,
+                            kBabyX = 600, kBabyY = 300, kDadX = 700, kDadY = 100, kEmptyX = 300, kEmptyY = 420;
+
+    void SetUp() override {
+        shell::MainClass::resetClassFields();
+        lib.addClip(Def("Place", 16).labels(kMoods).shape(60, 60).d);
+        lib.addClip(Def("Hint", 5).labels({"wantToy", "wantGadget", "carryMe", "ThinkC", "wantTap"}).d);
+        lib.addClip(Def("Bubble", 3).label("canAct", 3).clip("hint", "Hint").d);
+        lib.addClip(Def("Bubble1", 3).label("canAct", 3).clip("hint", "Hint").d);
+        lib.addClip(Def("Hand", 3).labels({"blank", "toyLbl", "spotLbl"}).d);
+        lib.addClip(Def("Drag", 3).labels({"toy", "gadget", "blank"}).shape(20, 20).d);
+        addMachineryClasses();
+        lib.addClip(Def("TestLevel", 1)
+                        .shape(1600, 960)  // the room: every press lands in the level
+                        .clip("baby", "Place", kBabyX, kBabyY)
+                        .clip("dad", "Place", kDadX, kDadY)
+                        .clip("toy", "Box", kToyX, kToyY)
+                        .clip("gadgetBox", "Box", kGadgetX, kGadgetY)
+                        .clip("hitSpot", "Box", kSpotX, kSpotY)
+                        .clip("bubble", "Bubble")
+                        .clip("bubble1", "Bubble1")
+                        .clip("hand1", "Hand")
+                        .clip("dragMc", "Drag", -300, 0)
+                        .clip("Dbaby", "Box", -300, 0)
+                        .machinery()
+                        .d);
+        levels::registerBubble(lib, "Bubble", 0);
+        levels::registerBubble(lib, "Bubble1", 1);
+        startSoundAndPlayer();
+        level = player->make<TestLevel>("TestLevel");
+        host(*level);
+    }
+    void dropLevel() override { level.reset(); }
+
     std::shared_ptr<TestLevel> level;
 };
 

@@ -150,6 +150,11 @@ public:
             } catch (const std::exception& e) {
                 broken = std::string("exception: ") + e.what();
             }
+            // Debug and sanitizer builds record a scene name or label the levels lack.
+            if (!broken && !levels::Level::namingFaults().empty()) {
+                broken = "the scene lacks what the code shows: " + levels::Level::namingFaults().front();
+                levels::Level::clearNamingFaults();
+            }
             if (broken) return report(*broken);
             if (game_->host.exited()) {
                 // What sent the game away, and from where (a close button is a press or a release).

@@ -1,9 +1,13 @@
 #include "levels/common/Level.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
 
+#include "runtime/DisplayPath.h"
 #include "runtime/Player.h"
+#include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "shell/MainClass.h"
@@ -30,7 +34,30 @@ void stopAllDirect() {
 const std::string kCanAct = "canAct";
 const std::string kBlank = "blank";
 
+std::vector<std::string>& faults() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+bool listed(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
 }  // namespace
+
+std::string MoodSounds::effectFor(const std::string& placeName, const std::string& label) const {
+    for (const MoodVoice& v : voices) {
+        if (placeName.find(v.nameContains) == std::string::npos) continue;
+        if (!v.byLabel.empty()) {
+            const auto it = v.byLabel.find(label);
+            return it == v.byLabel.end() ? std::string{} : it->second;
+        }
+        if (anyMatches(tense, label)) return v.tense;
+        if (anyMatches(sob, label)) return v.sob;
+        return {};
+    }
+    return {};
+}
 
 const LadderRule* firstRule(const Ladder& ladder, const std::string& label) {
     for (const LadderRule& r : ladder)
@@ -54,6 +81,21 @@ Ladder heroineSnapBack() {
             step("normal1", "tense1", "tense"), step("watch1", "tense1", "tense"),
             step("tense1", "sobbing1", "sob"),  step("sobbing1", "crying1", "cry"),
             nextFrameOn("ExpNormal", "tense"),  nextFrameOn("ExpTense", "sob")};
+}
+
+LoopStopper heroineStopper(int track, bool stopsClap) {
+    LoopStopper s;
+    s.track = track;
+    s.carriedFigures = {"Dbaby"};
+    s.carriedStopNames = {"stopCry", "stopSob"};
+    s.carriedDirectStops = {SC::SOUND_WATCH, SC::SOUND_TENSED};
+    if (stopsClap) s.carriedDirectStops.push_back(SC::SOUND_CLAP);
+    s.groups = {{{},
+                 {{"stopCry", {}, {exactly("crying"), exactly("crying1")}},
+                  {"stopSob", {}, {exactly("sobbing"), exactly("sobbing1"), containing("ExpSobbing")}},
+                  {"", {SC::SOUND_WATCH}, {exactly("watch"), exactly("watch1")}},
+                  {"", {SC::SOUND_TENSED}, {exactly("tense"), exactly("tense1"), containing("ExpTense")}}}}};
+    return s;
 }
 
 std::string clockText(int seconds) {
@@ -81,19 +123,7 @@ Level::~Level() = default;
 
 // --- the scene ---
 
-DisplayObject* Level::object(const std::string& path) const {
-    const runtime::DisplayObjectContainer* at = this;
-    std::size_t start = 0;
-    while (at) {
-        const std::size_t dot = path.find('.', start);
-        const std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        DisplayObject* o = at->getChildByName(name);
-        if (!o || dot == std::string::npos) return o;
-        at = dynamic_cast<runtime::DisplayObjectContainer*>(o);
-        start = dot + 1;
-    }
-    return nullptr;
-}
+DisplayObject* Level::object(const std::string& path) const { return runtime::childAt(*this, path); }
 
 MovieClip* Level::clip(const std::string& path) const { return dynamic_cast<MovieClip*>(object(path)); }
 
@@ -107,29 +137,60 @@ bool Level::showing(const std::string& path, const std::string& label) const {
     return c && c->currentLabel() == label;
 }
 
+void Level::reportMissing([[maybe_unused]] const std::string& path, [[maybe_unused]] const std::string& label) const {
+#if GAME_CHECK_NAMES
+    std::string line = "level " + std::to_string(table_.number) + ": ";
+    if (label.empty())
+        line += "no clip \"" + path + "\" in the scene";
+    else
+        line += "\"" + path + "\" has no label \"" + label + "\"";
+    std::cerr << line << '\n';
+    faults().push_back(std::move(line));
+#endif
+}
+
+const std::vector<std::string>& Level::namingFaults() { return faults(); }
+
+void Level::clearNamingFaults() { faults().clear(); }
+
 void Level::show(const std::string& path, const std::string& label) {
-    if (MovieClip* c = clip(path); c && c->hasLabel(label)) c->gotoAndStop(label);
+    MovieClip* c = clip(path);
+    if (!c) return reportMissing(path, {});
+    if (!c->hasLabel(label)) return reportMissing(path, label);
+    c->gotoAndStop(label);
 }
 
 void Level::showFrame(const std::string& path, int frame) {
-    if (MovieClip* c = clip(path)) c->gotoAndStop(frame);
+    if (MovieClip* c = clip(path))
+        c->gotoAndStop(frame);
+    else
+        reportMissing(path, {});
 }
 
 void Level::playFrom(const std::string& path, const std::string& label) {
-    if (MovieClip* c = clip(path); c && c->hasLabel(label)) c->gotoAndPlay(label);
+    MovieClip* c = clip(path);
+    if (!c) return reportMissing(path, {});
+    if (!c->hasLabel(label)) return reportMissing(path, label);
+    c->gotoAndPlay(label);
 }
 
 void Level::playFrom(const std::string& path, int frame) {
-    if (MovieClip* c = clip(path)) c->gotoAndPlay(frame);
+    if (MovieClip* c = clip(path))
+        c->gotoAndPlay(frame);
+    else
+        reportMissing(path, {});
 }
 
 void Level::setVisible(const std::string& path, bool v) {
-    if (DisplayObject* o = object(path)) o->setVisible(v);
+    if (DisplayObject* o = object(path))
+        o->setVisible(v);
+    else
+        reportMissing(path, {});
 }
 
 void Level::setInput(const std::string& path, bool self, bool children) {
     DisplayObject* o = object(path);
-    if (!o) return;
+    if (!o) return reportMissing(path, {});
     o->setMouseEnabled(self);
     if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(o)) c->setMouseChildren(children);
 }
@@ -197,6 +258,8 @@ void Level::init() {
 
 void Level::onEnter(runtime::Event& /*e*/) {
     setText("scoreText", std::to_string(gameScore));
+    // Bubbles play on while paused, so their pictures are set upright before that return.
+    keepHintsUpright();
     if (shell::MainClass::Paused) {
         if (DisplayObject* h = object("bigHand")) h->setX(kPausedAway);
         return;
@@ -204,8 +267,7 @@ void Level::onEnter(runtime::Event& /*e*/) {
     showFrame("btnPause", 1);
     if (levelPop) return;
     attachHand();
-    stopPimsyLoopSounds();
-    stopOtherLoopSounds();
+    for (const LoopStopper& s : table_.stoppers) runStopper(s);
     if (canShow && ++orderWait == kFirstRequestTicks) {
         decideFirstAction();
         orderWait = 0;
@@ -224,25 +286,42 @@ void Level::onEnter(runtime::Event& /*e*/) {
     if (barFilling) countDown1();
     barStep();
     openBubbles();
+    keepHintsUpright();
     for (int i = 0; i < static_cast<int>(tracks.size()); ++i)
         if (table_.tracks[static_cast<std::size_t>(i)].waits && !tracks[static_cast<std::size_t>(i)].isWaiting)
             ladderTick(i);
 }
 
-void Level::stopPimsyLoopSounds() {
-    const HeroineStopper& s = table_.stopper;
-    if (std::find(s.carriedFigures.begin(), s.carriedFigures.end(), dragObject) != s.carriedFigures.end()) {
+void Level::runStopper(const LoopStopper& s) {
+    if (listed(s.carriedFigures, dragObject)) {
         for (const std::string& n : s.carriedStopNames) playEffects(n);
         for (int d : s.carriedDirectStops) stopDirect(d);
     }
-    if (s.track >= static_cast<int>(tracks.size())) return;
+    if (s.track < 0 || s.track >= static_cast<int>(tracks.size())) return;
     const MovieClip* mood = moodClip(s.track);
     if (!mood) return;
+    const std::string& place = tracks[static_cast<std::size_t>(s.track)].current;
+    const LoopStopGroup* group = nullptr;
+    for (const LoopStopGroup& g : s.groups)
+        if (listed(g.places, place)) group = &g;
+    for (const LoopStopGroup& g : s.groups)
+        if (!group && g.places.empty()) group = &g;
+    if (!group) return;
     const std::string& label = mood->currentLabel();
-    for (const LoopStop& stop : s.stops) {
+    for (const LoopStop& stop : group->stops) {
         if (anyMatches(stop.keep, label)) continue;
         if (!stop.stopName.empty()) playEffects(stop.stopName);
-        if (stop.directSound >= 0) stopDirect(stop.directSound);
+        for (int d : stop.directSounds) stopDirect(d);
+    }
+}
+
+void Level::keepHintsUpright() {
+    // The cloud may be mirrored to point at its character; the picture inside stays readable
+    // (a mirror of its own, so the picture's keys go on animating it).
+    for (const TrackConfig& t : table_.tracks) {
+        const MovieClip* b = clip(t.bubble);
+        DisplayObject* hint = b ? b->getChildByName("hint") : nullptr;
+        if (hint) hint->setMirror(b->scaleX() < 0, b->scaleY() < 0);
     }
 }
 
@@ -333,7 +412,7 @@ void Level::ladderTick(int track) {
     if (!mood) return;
     if (t.waitingTime >= kMoodStep) {
         if (const LadderRule* r = firstRule(cfg.ladder, mood->currentLabel())) applyRule(*mood, *r);
-        if (cfg.moodSound) cfg.moodSound(*this, t.current);
+        moodSound(track);
         t.waitingTime = 0;
     }
     ++t.waitingTime;
@@ -348,6 +427,15 @@ void Level::applyRule(MovieClip& mood, const LadderRule& rule) {
         case LadderRule::Go::PrevFrame: mood.prevFrame(); break;
     }
     if (!rule.effect.empty()) playEffects(rule.effect);
+}
+
+void Level::moodSound(int track) {
+    const TrackConfig& cfg = table_.tracks[static_cast<std::size_t>(track)];
+    const MovieClip* mood = moodClip(track);
+    if (!mood || cfg.moodSounds.voices.empty()) return;
+    const std::string effect =
+        cfg.moodSounds.effectFor(tracks[static_cast<std::size_t>(track)].current, mood->currentLabel());
+    if (!effect.empty()) playEffects(effect);
 }
 
 void Level::getGameTime(int seconds) { setText("txtTime", clockText(seconds)); }
@@ -378,14 +466,32 @@ void Level::stopWaiting(int track) {
     t.waitingTime = 0;
 }
 
-void Level::placeBubble(int track, double x, double y, double scaleX, double scaleY) {
+void Level::placeBubble(int track, double x, double y, std::optional<double> scaleX, std::optional<double> scaleY) {
     if (MovieClip* b = clip(table_.tracks.at(static_cast<std::size_t>(track)).bubble)) {
         b->setX(x);
         b->setY(y);
-        b->setScaleX(scaleX);
-        b->setScaleY(scaleY);
+        if (scaleX) b->setScaleX(*scaleX);
+        if (scaleY) b->setScaleY(*scaleY);
     }
+    keepHintsUpright();
 }
+
+std::string Level::draw(std::vector<std::string>& pool) {
+    if (pool.empty()) return {};
+    const double r = player().random().next();
+    const std::size_t i =
+        std::min(pool.size() - 1, static_cast<std::size_t>(std::floor(r * static_cast<double>(pool.size()))));
+    std::string label = pool[i];
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+    drawn.push_back(label);
+    return label;
+}
+
+void Level::playMusic(int music) {
+    if (auto& s = shell::MainClass::soundController) s->playMusic(music);
+}
+
+void Level::stopSound(int sound) { stopDirect(sound); }
 
 void Level::closeBubble(int track) { showFrame(table_.tracks.at(static_cast<std::size_t>(track)).bubble, 1); }
 
@@ -401,6 +507,13 @@ void Level::actHint(int track) {
     }
     for (const Answer& a : table_.answers) {
         if (a.track != track || a.request != t.request) continue;
+        if (a.alsoWaits) {
+            const auto [other, place] = *a.alsoWaits;
+            Track& o = tracks.at(static_cast<std::size_t>(other));
+            o.current = place;
+            o.isWaiting = false;
+            o.waitingTime = 0;
+        }
         for (const std::string& p : a.enableOnLive) setInput(p, true, false);
         if (a.liveHintIfCarried && a.form == Answer::Form::Carry && carrying(a.carried))
             hand1Position(*a.liveHintIfCarried);
@@ -460,6 +573,7 @@ void Level::onDown(runtime::Event& e) {
             gameOver(1);
         }
     }
+    earlyPress();
     if (endGame && table_.onDownStopsWhenEnded) return;
     if (snapBackPlaying()) return;
     if (!dragObject.empty() && dragObject != "dragMc") dropFigure();
@@ -481,6 +595,7 @@ bool Level::dropFigure() {
     for (const Answer& a : table_.answers) {
         if (a.form != Answer::Form::Figure || a.carried != dragObject) continue;
         if (tracks.at(static_cast<std::size_t>(a.track)).request != a.request) continue;
+        if (a.guard && !a.guard(*this)) continue;
         if (!hitAtPointer(a.dropOn)) return false;
         removeDragObject();
         setInput(a.dropOn, false, false);
@@ -500,13 +615,20 @@ bool Level::dropItem() {
         if ((a.form != Answer::Form::Carry && a.form != Answer::Form::TapCarry) || a.carried != label) continue;
         const Track& t = tracks.at(static_cast<std::size_t>(a.track));
         if (t.request != a.request || !live(a.track)) continue;
-        if (!a.place.empty() && t.current != a.place) continue;
+        if (!answerHolds(a)) continue;
         if (!hitAtPointer(a.dropOn)) continue;
         removeDragObject();
         answered(a);
         return true;
     }
     return false;
+}
+
+bool Level::answerHolds(const Answer& a) const {
+    const Track& t = tracks.at(static_cast<std::size_t>(a.track));
+    if (t.request != a.request || !live(a.track)) return false;
+    if (!a.place.empty() && t.current != a.place) return false;
+    return !a.guard || a.guard(*this);
 }
 
 void Level::answered(const Answer& a) {
@@ -520,9 +642,7 @@ void Level::answered(const Answer& a) {
 bool Level::pressAnswer() {
     for (const Answer& a : table_.answers) {
         if (a.press != str || a.form == Answer::Form::Carry || a.form == Answer::Form::None) continue;
-        const Track& t = tracks.at(static_cast<std::size_t>(a.track));
-        if (t.request != a.request || !live(a.track)) continue;
-        if (!a.place.empty() && t.current != a.place) continue;
+        if (!answerHolds(a)) continue;
         switch (a.form) {
             case Answer::Form::Tap: answered(a); break;
             case Answer::Form::Figure: pickFigure(a); break;
@@ -551,11 +671,16 @@ void Level::startCarry(const std::string& name, const std::string& label) {
 void Level::pickFigure(const Answer& a) {
     Track& t = tracks.at(static_cast<std::size_t>(a.track));
     if (MovieClip* fig = clip(a.carried)) {
-        fig->gotoAndStop(1);
+        if (a.carriedFrame > fig->totalFrames()) reportMissing(a.carried, "frame " + std::to_string(a.carriedFrame));
+        fig->gotoAndStop(a.carriedFrame);
         startCarry(a.carried, {});
     }
     if (!t.current.empty()) {
-        show(t.current, kBlank);
+        // A wrapper place (a boat, a swimmer) blanks the character inside it.
+        if (MovieClip* mood = moodClip(a.track); mood && mood->hasLabel(kBlank))
+            mood->gotoAndStop(kBlank);
+        else
+            show(t.current, kBlank);
         setInput(t.current, false, false);
     }
     closeBubble(a.track);
@@ -563,6 +688,7 @@ void Level::pickFigure(const Answer& a) {
     t.current.clear();
     if (a.pickHint) hand1Position(*a.pickHint);
     setInput(a.dropOn, true, false);
+    if (a.onPick) a.onPick(*this);
 }
 
 void Level::attachDragObject() {
@@ -632,7 +758,7 @@ void Level::snapStep(int track) {
     if (!mood) return;
     if (const LadderRule* r = firstRule(cfg.snapBack, mood->currentLabel())) {
         applyRule(*mood, *r);
-        if (cfg.moodSound) cfg.moodSound(*this, t.current);
+        moodSound(track);
     }
 }
 
@@ -672,9 +798,11 @@ void Level::removeDragObject() {
 // --- hover of the next button ---
 
 void Level::onMove(runtime::Event& e) {
-    if (isOnBtn) return;
-    isOnBtn = true;
-    if (e.target && e.target->name() == "btnNext") playDirect(SC::SOUND_MOUSEOVER);
+    if (!isOnBtn) {
+        isOnBtn = true;
+        if (e.target && e.target->name() == "btnNext") playDirect(SC::SOUND_MOUSEOVER);
+    }
+    levelMove(e);
 }
 
 void Level::onOut(runtime::Event& e) {
@@ -699,6 +827,7 @@ void Level::lastLaugh() {
 }
 
 void Level::showLevelUp() {
+    beforeLevelUp();
     showHand = false;
     if (DisplayObject* h = object("bigHand")) h->setX(kOffStage);
     player().showPointer();

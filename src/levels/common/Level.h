@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ public:
     std::vector<Track> tracks;
     std::string dragObject;    // the carried clip's instance name ("" none)
     std::string targetObject;  // the source of the last item pick
+    std::vector<std::string> drawn;  // the labels drawn at random so far, in order
 
     [[nodiscard]] const LevelTable& table() const { return table_; }
 
@@ -85,7 +87,9 @@ public:
     void playEffects(const std::string& name);
     void post(int track, const std::string& request);
     void stopWaiting(int track);
-    void placeBubble(int track, double x, double y, double scaleX = 1, double scaleY = 1);
+    // A scale left unnamed stays as it was.
+    void placeBubble(int track, double x, double y, std::optional<double> scaleX = std::nullopt,
+                     std::optional<double> scaleY = std::nullopt);
     void closeBubble(int track);
     void actHint(int track);  // a bubble stands open on "canAct"
     void updateScoreBar();
@@ -98,6 +102,17 @@ public:
     void attachHand();
     void removeDragObject();
     void setBar(int frame);
+    // Takes one label out of `pool` at random (the injected source) and records it in `drawn`.
+    std::string draw(std::vector<std::string>& pool);
+    // A music change inside the level (the sound service restarts nothing already playing).
+    void playMusic(int music);
+    // Stops an effect on the sound service directly, past the effect-name gate.
+    void stopSound(int sound);
+
+    // Debug and sanitizer builds report a scene name or label the code uses and the art
+    // lacks (level, path, label), here and on stderr; other builds skip it silently.
+    [[nodiscard]] static const std::vector<std::string>& namingFaults();
+    static void clearNamingFaults();
 
     // --- the scene, by instance name or dotted path ---
     [[nodiscard]] runtime::MovieClip* clip(const std::string& path) const;
@@ -127,7 +142,11 @@ protected:
     virtual void setScreenExtra() {}
     virtual void initScene() {}
     virtual void decideFirstAction() {}
-    virtual void stopOtherLoopSounds() {}
+    // Hooks where a level departs from the machinery: a press before the snap-back guard,
+    // every pointer move after the hover of the next button, the first thing of the level-up.
+    virtual void earlyPress() {}
+    virtual void levelMove(runtime::Event& /*e*/) {}
+    virtual void beforeLevelUp() {}
     [[nodiscard]] virtual std::string pickLabel(const std::string& name) const { return name; }
     // The run: overridable so a level can be tried outside the game.
     [[nodiscard]] virtual bool hosted() const;
@@ -135,7 +154,8 @@ protected:
     virtual void callPauseGame();
 
     // The parts of the tick, in their order.
-    void stopPimsyLoopSounds();
+    void runStopper(const LoopStopper& s);
+    void keepHintsUpright();
     void runTimers();
     void runClock();
     void runHappyPause();
@@ -157,6 +177,9 @@ protected:
     void answered(const Answer& a);
     void snapStep(int track);
     void applyRule(runtime::MovieClip& mood, const LadderRule& rule);
+    void moodSound(int track);
+    [[nodiscard]] bool answerHolds(const Answer& a) const;
+    void reportMissing(const std::string& path, const std::string& label) const;
     void getGameTime(int seconds);
     void setText(const std::string& name, const std::string& text);
 

@@ -39,6 +39,9 @@ nlohmann::json levelState(const shell::Step& step) {
     nlohmann::json labels = nlohmann::json::object();
     for (const std::string& p : level->table().placeClips) labels[p] = level->labelOf(p);
     j["labels"] = labels;
+    j["drawn"] = level->drawn;
+    // A level with frames of its own (level 2's bus jolt) reports which one it shows.
+    if (level->totalFrames() > 1) j["frame"] = level->currentFrame();
     return j;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace levels {
@@ -53,6 +54,19 @@ using Ladder = std::vector<LadderRule>;
 }
 [[nodiscard]] const LadderRule* firstRule(const Ladder& ladder, const std::string& label);
 
+// What a waiting character sounds like after a mood step, told by the instance name of the
+// place clip it waits on ("layla1" is Layla). Labels are read on the track's mood clip.
+struct MoodVoice {
+    std::string nameContains;
+    std::string tense, sob;                     // effect names
+    std::map<std::string, std::string> byLabel;  // exact labels instead (a clip others wait on)
+};
+struct MoodSounds {
+    std::vector<LabelMatch> tense, sob;  // which labels sound tense, which sobbing
+    std::vector<MoodVoice> voices;       // tested in order, the first whose name matches speaks
+    [[nodiscard]] std::string effectFor(const std::string& placeName, const std::string& label) const;
+};
+
 // A request track: one channel of requests with its bubble, waiting count and ladders.
 struct TrackConfig {
     std::string bubble;              // the thought bubble's instance name
@@ -62,24 +76,28 @@ struct TrackConfig {
     Ladder snapBack;                 // one step at a wrong drop while waiting
     // Place clips whose mood labels sit on an inner clip: place name -> inner clip name.
     std::map<std::string, std::string> moodInner;
-    // Runs after every ladder step (matched or not) and after a snap-back step that matched:
-    // the classmates' own mood sounds. Given the clip that shows the mood.
-    std::function<void(Level&, const std::string& placeName)> moodSound;
+    // Played after every ladder step (matched or not) and after a snap-back step that matched.
+    MoodSounds moodSounds;
 };
 
-// The heroine's loop-sound stopper: each sound is stopped unless the heroine shows a label
-// of its keep-list; while a carried figure of hers is up, all of them are stopped.
+// A loop-sound stopper: each sound is stopped unless the waiting character shows a label of
+// its keep-list; while one of the track's carried figures is up, all of them are stopped.
 struct LoopStop {
-    std::string stopName;   // an effect name through the gate, or empty
-    int directSound = -1;   // or a sound stopped directly on the service
+    std::string stopName;           // an effect name through the gate, or empty
+    std::vector<int> directSounds;  // or sounds stopped directly on the service
     std::vector<LabelMatch> keep;
 };
-struct HeroineStopper {
+// The stops for some place clips (`places` empty: any place no other group names).
+struct LoopStopGroup {
+    std::vector<std::string> places;
+    std::vector<LoopStop> stops;
+};
+struct LoopStopper {
     int track = 0;
     std::vector<std::string> carriedFigures;  // "Dbaby"
     std::vector<std::string> carriedStopNames;
     std::vector<int> carriedDirectStops;
-    std::vector<LoopStop> stops;
+    std::vector<LoopStopGroup> groups;
 };
 
 enum class BarPenalty {
@@ -101,6 +119,7 @@ struct FrameTimer {
 };
 
 // How the player answers one request, and what the level makes ready while it is live.
+// The rows are written with the vocabulary of levels/common/Answers.h.
 struct Answer {
     enum class Form {
         None,      // answers itself (a thought)
@@ -116,19 +135,42 @@ struct Answer {
     std::string press;     // TapCarry, Figure, Tap: the instance name pressed
     std::string carried;   // dragMc label (Carry, TapCarry) or the figure's instance name
     std::string dropOn;    // path of the drop target (a hit area or a clip)
+    int carriedFrame = 1;  // Figure: the frame the carried figure shows
     // The hint hand: at the bubble's opening, at the opening when the item is carried
     // already, after the pick, after a snap-back glide. Unset: left as it is.
     std::optional<std::string> liveHint, liveHintIfCarried, pickHint, glideHint;
     std::vector<std::string> enableOnLive;  // instance paths that take pointer input at the opening
     bool keepHint = false;                  // the answer leaves the hint hand alone
-    std::function<void(Level&)> onPick;     // TapCarry: hides the tapped thing etc.
-    std::function<void(Level&)> reaction;   // after the common bookkeeping of the answer
+    // The bubble also starts another track's waiting, on that place clip.
+    std::optional<std::pair<int, std::string>> alsoWaits;
+    // Besides the request being live: holds only while this is true (another track's place...).
+    std::function<bool(const Level&)> guard;
+    std::function<void(Level&)> onPick;    // TapCarry and Figure: after the pick
+    std::function<void(Level&)> reaction;  // after the common bookkeeping of the answer
+
+    // The parts a row adds to its form (see Answers.h), chained: carry(...).hint("toyLbl").
+    Answer& hint(std::string label) { return liveHint = std::move(label), *this; }
+    Answer& hintIfCarried(std::string label) { return liveHintIfCarried = std::move(label), *this; }
+    Answer& hintAfterPick(std::string label) { return pickHint = std::move(label), *this; }
+    Answer& hintAfterGlide(std::string label) { return glideHint = std::move(label), *this; }
+    Answer& enables(std::vector<std::string> paths) { return enableOnLive = std::move(paths), *this; }
+    Answer& onFrame(int frame) { return carriedFrame = frame, *this; }
+    Answer& keepsHint() { return keepHint = true, *this; }
+    Answer& alsoStartsWaiting(int otherTrack, std::string otherPlace) {
+        return alsoWaits = std::make_pair(otherTrack, std::move(otherPlace)), *this;
+    }
+    Answer& only(std::function<bool(const Level&)> g) { return guard = std::move(g), *this; }
+    Answer& picked(std::function<void(Level&)> f) { return onPick = std::move(f), *this; }
+    Answer& then(std::function<void(Level&)> f) { return reaction = std::move(f), *this; }
 };
 
 struct EffectName {
     int sound = -1;
     bool stop = false;
 };
+
+// The effect names the machinery itself plays; every level's table maps them.
+inline const std::vector<std::string> kMachineryEffects = {"drop", "click", "stopLaugh", "watch", "tense", "sob", "cry"};
 
 struct LevelTable {
     int number = 1;             // 1..4: the result field of the run
@@ -141,7 +183,7 @@ struct LevelTable {
     BarPenalty barPenalty = BarPenalty::OnceIfAnyWaits;
 
     std::vector<TrackConfig> tracks;
-    HeroineStopper stopper;
+    std::vector<LoopStopper> stoppers;  // run in order, every unpaused tick
     std::vector<HappyCase> happyCases;
     std::array<FrameTimer, 3> timers{};
     std::set<std::string> noSnapBack;    // dragMc labels that stay on the pointer
@@ -156,5 +198,8 @@ struct LevelTable {
 // The heroine's ladders of levels 1, 3 and 4 (plain, suffix-1 twin and Exp rules).
 [[nodiscard]] Ladder heroineLadder();
 [[nodiscard]] Ladder heroineSnapBack();
+// The heroine's loop-sound stopper of levels 1, 3 and 4; level 1's also stops the clap
+// while she is carried.
+[[nodiscard]] LoopStopper heroineStopper(int track, bool stopsClap);
 
 }  // namespace levels

@@ -9,58 +9,8 @@ namespace levels {
 
 namespace {
 
-// The clip's level, when it is level 1.
-Step1* step1Of(const runtime::DisplayObject& o) { return dynamic_cast<Step1*>(levelOf(o)); }
-
-using Callback = void (Step1::*)();
-
-// A talking or thinking loop: each pass counts on `loopCnt`; on the pass that reaches the
-// level's count it stops and calls back, else it plays its loop again from `loopLabel`
-// (empty: it runs on to its end and starts again).
-void registerCounted(runtime::Library& lib, const std::string& cls, int frame, int Step1::*count,
-                     Callback done, std::string loopLabel) {
-    registerScene(lib, cls, [=](SceneClip& c) {
-        c.on(frame, [&c, count, done, loopLabel] {
-            Step1* l = step1Of(c);
-            if (!l) return;
-            if (++l->loopCnt == l->*count) {
-                l->*count = 0;
-                l->loopCnt = 0;
-                c.stop();
-                (l->*done)();
-            } else if (!loopLabel.empty()) {
-                c.playFromLabel(loopLabel);
-            }
-        });
-    });
-}
-
-// An animation that calls back after more than `passes` passes of its loop.
-void registerPasses(runtime::Library& lib, const std::string& cls, int frame, int passes, Callback done,
-                    bool loopFromStart) {
-    registerScene(lib, cls, [=](SceneClip& c) {
-        c.on(frame, [&c, passes, done, loopFromStart] {
-            Step1* l = step1Of(c);
-            if (!l) return;
-            if (++l->loopCnt > passes) {
-                l->loopCnt = 0;
-                (l->*done)();
-            } else if (loopFromStart) {
-                c.gotoAndPlay(1);
-            }
-        });
-    });
-}
-
-// A one-shot animation that calls back on a frame, stopping there when asked.
-void registerAt(runtime::Library& lib, const std::string& cls, int frame, Callback done, bool stopThere) {
-    registerScene(lib, cls, [=](SceneClip& c) {
-        c.on(frame, [&c, done, stopThere] {
-            if (stopThere) c.stop();
-            if (Step1* l = step1Of(c)) (l->*done)();
-        });
-    });
-}
+using Clip = SceneClip;
+constexpr int Step1::*loop = &Step1::loopCnt;
 
 }  // namespace
 
@@ -73,36 +23,25 @@ void registerLevel1Classes(runtime::Library& lib) {
     registerBubble(lib, "hint_animation_fordad_1199", kDad);
 
     // The doll plays four passes on the table.
-    registerScene(lib, "toy_animation_1172", [](SceneClip& c) {
+    registerScene(lib, "toy_animation_1172", [](Clip& c) {
         c.on(1, [&c] { c.setMouseChildren(false); });
-        c.on(13, [&c] {
-            Step1* l = step1Of(c);
-            if (!l) return;
-            if (++l->loopCnt > 3) {
-                l->loopCnt = 0;
-                l->toyPlayDone();
-            } else {
-                c.gotoAndPlay(1);
-            }
-        });
+        countOn<Step1>(c, 13, past(loop, 3), kReset, calls(&Step1::toyPlayDone), againFromStart());
     });
 
     // The phone call.
-    registerScene(lib, "Babystnd3_4nmo_1163", [](SceneClip& c) {
-        c.onLevel(81, [](Level& l, SceneClip&) { l.playEffects("talk"); });
-        c.onLevel(213, [](Level& l, SceneClip&) { l.playEffects("talkStop"); });
-        c.on(261, [&c] {
-            c.stop();
-            if (Step1* l = step1Of(c)) l->mobileTalkingDone();
-        });
+    registerScene(lib, "Babystnd3_4nmo_1163", [](Clip& c) {
+        c.onLevel(81, [](Level& l, Clip&) { l.playEffects("talk"); });
+        c.onLevel(213, [](Level& l, Clip&) { l.playEffects("talkStop"); });
+        callOn<Step1>(c, 261, calls(&Step1::mobileTalkingDone), true);
     });
 
-    registerAt(lib, "Babystnd3_4openbag_1167", 8, &Step1::bagOpenDone, true);
-    registerCounted(lib, "Babystnd3_4nthikkk_1107", 10, &Step1::thinkCount, &Step1::thinkigListDone, "");
+    registerCall<Step1>(lib, "Babystnd3_4openbag_1167", 8, calls(&Step1::bagOpenDone), true);
+    registerCounting<Step1>(lib, "Babystnd3_4nthikkk_1107", 10, reaching(loop, &Step1::thinkCount), kResetStop,
+                            calls(&Step1::thinkigListDone));
 
     // The heroine's talk: her voice by the label she shows, then passes counted.
-    registerScene(lib, "Babystnd3_4_talk_1093", [](SceneClip& c) {
-        c.onLevel(3, [](Level& l, SceneClip& self) {
+    registerScene(lib, "Babystnd3_4_talk_1093", [](Clip& c) {
+        c.onLevel(3, [](Level& l, Clip& self) {
             const std::string label = self.parentLabel();
             if (label == "thanksDadTalk" || label == "thankuSayNew")
                 l.playEffects("thanksSay");
@@ -111,55 +50,42 @@ void registerLevel1Classes(runtime::Library& lib) {
             else
                 l.playEffects("talk");
         });
-        c.on(16, [&c] {
-            Step1* l = step1Of(c);
-            if (!l) return;
-            if (++l->loopCnt == l->talkCount) {
-                l->talkCount = 0;
-                l->loopCnt = 0;
-                c.stop();
-                l->playEffects("talkStop");
-                l->babyTalkingDone();
-            } else {
-                c.playFromLabel("middle");
-            }
-        });
+        countOn<Step1>(c, 16, reaching(loop, &Step1::talkCount), kResetStop,
+                       [](Step1& l, Clip&) {
+                           l.playEffects("talkStop");
+                           l.babyTalkingDone();
+                       },
+                       againFrom("middle"));
     });
 
-    registerPasses(lib, "Babystnd3_4searching_1090", 11, 3, &Step1::searchingDone, false);
-    registerPasses(lib, "Babystnd3_4searchingcopy_1092", 13, 2, &Step1::noAnimDone, false);
-    registerAt(lib, "comee_1124", 6, &Step1::comeInDone, false);
-    registerCounted(lib, "dad_talk_001_1127", 13, &Step1::talkCount, &Step1::dadTalkingDone, "loop");
-    registerAt(lib, "mom_entry__1134", 6, &Step1::comeInMomDone, false);
-    registerCounted(lib, "mom_talk_go_talkingithnormal_1153", 11, &Step1::talkCount, &Step1::momTalkingDone, "");
-    registerCounted(lib, "momtalk_1141", 13, &Step1::talkCount, &Step1::momTalkingDone, "loop");
+    registerCounting<Step1>(lib, "Babystnd3_4searching_1090", 11, past(loop, 3), kReset, calls(&Step1::searchingDone));
+    registerCounting<Step1>(lib, "Babystnd3_4searchingcopy_1092", 13, past(loop, 2), kReset,
+                            calls(&Step1::noAnimDone));
+    registerCall<Step1>(lib, "comee_1124", 6, calls(&Step1::comeInDone));
+    registerCounting<Step1>(lib, "dad_talk_001_1127", 13, reaching(loop, &Step1::talkCount), kResetStop,
+                            calls(&Step1::dadTalkingDone), againFrom("loop"));
+    registerCall<Step1>(lib, "mom_entry__1134", 6, calls(&Step1::comeInMomDone));
+    registerCounting<Step1>(lib, "mom_talk_go_talkingithnormal_1153", 11, reaching(loop, &Step1::talkCount), kResetStop,
+                            calls(&Step1::momTalkingDone));
+    registerCounting<Step1>(lib, "momtalk_1141", 13, reaching(loop, &Step1::talkCount), kResetStop,
+                            calls(&Step1::momTalkingDone), againFrom("loop"));
 
     // The packing list, large.
-    registerScene(lib, "all_packinglist__1178", [](SceneClip& c) {
+    registerScene(lib, "all_packinglist__1178", [](Clip& c) {
         c.on(1, [&c] {
             c.stop();
             c.setMouseChildren(false);
         });
     });
-    registerScene(lib, "packinglist__1179", [](SceneClip& c) {
+    registerScene(lib, "packinglist__1179", [](Clip& c) {
         c.on(1, [&c] { c.stop(); });
-        c.on(8, [&c] {
-            if (Step1* l = step1Of(c)) l->listDisplayDone();
-        });
+        callOn<Step1>(c, 8, calls(&Step1::listDisplayDone));
         c.on(38, [&c] { c.stop(); });
-        c.on(48, [&c] {
-            c.stop();
-            if (Step1* l = step1Of(c)) l->goBackDone();
-        });
+        callOn<Step1>(c, 48, calls(&Step1::goBackDone), true);
     });
-    registerScene(lib, "packinglist_done__1190", [](SceneClip& c) {
-        c.on(7, [&c] {
-            c.stop();
-            if (Step1* l = step1Of(c)) l->listDisplayMarkDone();
-        });
-        c.on(31, [&c] {
-            if (Step1* l = step1Of(c)) l->markGobackDone();
-        });
+    registerScene(lib, "packinglist_done__1190", [](Clip& c) {
+        callOn<Step1>(c, 7, calls(&Step1::listDisplayMarkDone), true);
+        callOn<Step1>(c, 31, calls(&Step1::markGobackDone));
     });
 }
 

@@ -5,17 +5,11 @@ namespace levels {
 
 std::vector<runtime::ClipNeeds> level1Needs() {
     std::vector<runtime::ClipNeeds> n;
+    // Named by the reactions and callbacks; the table's names are gathered from the table.
     n.push_back({"Step1", {},
-                 {"bigHand", "btnPause", "levelUp", "gameBar", "hand1", "bubble", "bubble1", "dragMc", "Dbaby",
-                  "Ddad", "baby", "baby1", "dad", "dad1", "mom", "scoreText", "txtTime", "soundBn",
-                  "soundBnEffects", "soundPannel", "toy", "dollTbl", "mobile", "bagTbl", "bagPackTbl",
-                  "swimBagTbl", "tikTacMc", "bottle", "ball", "cupboard", "cupboard.firstAidBox",
-                  "cupboard.towel", "cupboard.b1", "cupboard.b2", "doorLeft", "doorRight", "list",
-                  "packinglist", "packinglist.list", "packinglist.list1", "hitTableDollPlace", "hitBagPackPlace",
-                  "hitCupBoradPlace", "hitBaby1Place", "hitDad1Place", "hitBabyTblPlace", "hitPowderPlace",
-                  "hitPacketPlace", "baby.hitBaby", "baby.babyTalk.hint", "baby1.babyTalk.hint",
-                  "dad.dadTalk.hint", "mom.momTalk.hint", "bubble.hint", "bubble1.hint",
-                  "levelUp.scoreBox.levelScore", "levelUp.scoreBox.bonusScore", "levelUp.scoreBox.mySmiley"}});
+                 {"dollTbl", "mobile", "cupboard.firstAidBox", "cupboard.towel", "cupboard.b1", "cupboard.b2",
+                  "doorLeft", "doorRight", "packinglist", "packinglist.list", "packinglist.list1",
+                  "baby.babyTalk.hint", "baby1.babyTalk.hint", "dad.dadTalk.hint", "mom.momTalk.hint"}});
     n.push_back({"hint_animation__1193", {"canAct"}, {"hint"}});
     n.push_back({"hint_animation_fordad_1199", {"canAct"}, {"hint"}});
     n.push_back({"toy_animation_1172", {"blank"}, {}});
@@ -36,8 +30,9 @@ std::vector<runtime::ClipNeeds> level1Needs() {
     return n;
 }
 
-std::map<std::string, std::vector<std::string>> level1InstanceLabels() {
-    return {
+SceneNeeds level1SceneNeeds() {
+    SceneNeeds n = tableNeeds("Step1", level1Table());
+    const std::map<std::string, std::vector<std::string>> shown = {
         {"baby", {"normal", "watch", "tense", "sobbing", "crying", "normal1", "watch1", "tense1", "sobbing1",
                   "crying1", "blank", "playwithToy", "mobileTalking", "bagOpen", "thinkigList", "thinkigSwim",
                   "thinkingTikTacTo", "thinkigPowder", "lookUpMom", "thankuSayNew", "imReady", "endLaugh"}},
@@ -58,6 +53,8 @@ std::map<std::string, std::vector<std::string>> level1InstanceLabels() {
         {"dad.dadTalk.hint", {"swimTalk", "helpTalk"}},
         {"mom.momTalk.hint", {"chocoLbl", "letsGo"}},
     };
+    for (const auto& [path, labels] : shown) n.labelsOn(path, labels);
+    return n;
 }
 
 }  // namespace levels

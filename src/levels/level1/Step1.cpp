@@ -1,334 +1,233 @@
 #include "levels/level1/Step1.h"
 
+#include "levels/common/Answers.h"
+
 #include "shell/MainClass.h"
 #include "sound/SoundController.h"
 
 namespace levels {
 
 using SC = sound::SoundController;
-using Form = Answer::Form;
 
 namespace {
 
 Step1& s1(Level& l) { return static_cast<Step1&>(l); }
 
-void stopClap() {
-    if (auto& s = shell::MainClass::soundController) s->stopSound(SC::SOUND_CLAP);
-}
-
 // Bubble places of the story.
 void heroineBubbleAtTable(Level& l) { l.placeBubble(kHeroine, 316.2, 184.1); }
 void dadBubbleMirrored(Level& l) { l.placeBubble(kDad, 524.25, 136.05, -1); }
 
-// The packed things all go into the open bag.
+// The packed things all go into the open bag on the table.
 Answer intoBag(int track, std::string request, std::string place, std::string item) {
-    Answer a;
-    a.track = track;
-    a.request = std::move(request);
-    a.place = std::move(place);
-    a.form = Form::Carry;
-    a.carried = std::move(item);
-    a.dropOn = "bagPackTbl";
-    a.liveHintIfCarried = "bagDropLbl";
-    a.pickHint = "bagDropLbl";
-    a.glideHint = "blank";
-    return a;
+    return carry(track, std::move(request), std::move(place), std::move(item), "bagPackTbl")
+        .hintIfCarried("bagDropLbl")
+        .hintAfterPick("bagDropLbl")
+        .hintAfterGlide("blank");
 }
-
 Answer tapIntoBag(int track, std::string request, std::string place, std::string press, std::string item) {
-    Answer a;
-    a.track = track;
-    a.request = std::move(request);
-    a.place = std::move(place);
-    a.form = Form::TapCarry;
-    a.press = std::move(press);
-    a.carried = std::move(item);
-    a.dropOn = "bagPackTbl";
-    a.pickHint = "bagDropLbl";
-    return a;
-}
-
-Answer thought(std::string request) {
-    Answer a;
-    a.track = kHeroine;
-    a.request = std::move(request);
-    return a;
-}
-
-Answer tap(int track, std::string request, std::string place, std::string press) {
-    Answer a;
-    a.track = track;
-    a.request = std::move(request);
-    a.place = std::move(place);
-    a.form = Form::Tap;
-    a.press = std::move(press);
-    return a;
-}
-
-Answer figure(int track, std::string request, std::string place, std::string press, std::string fig,
-              std::string dropOn, std::string pickHint) {
-    Answer a;
-    a.track = track;
-    a.request = std::move(request);
-    a.place = std::move(place);
-    a.form = Form::Figure;
-    a.press = std::move(press);
-    a.carried = std::move(fig);
-    a.dropOn = std::move(dropOn);
-    a.pickHint = std::move(pickHint);
-    return a;
+    return tapCarry(track, std::move(request), std::move(place), std::move(press), std::move(item), "bagPackTbl")
+        .hintAfterPick("bagDropLbl");
 }
 
 // The chain of requests, in story order.
 std::vector<Answer> chain() {
-    std::vector<Answer> c;
+    return {
+        // 1: the doll on the table.
+        carry(kHeroine, "wantToy", "baby", "toy", "hitTableDollPlace")
+            .hint("toyLbl")
+            .hintIfCarried("toyTableLbl")
+            .hintAfterPick("toyTableLbl")
+            .hintAfterGlide("toyLbl")
+            .then([](Level& l) {
+                l.setInput("hitTableDollPlace", false, false);
+                l.show("baby", "playwithToy");
+                l.playEffects("clap");
+                l.playEffects("toySound");
+                l.setVisible("dollTbl", true);
+                l.playFrom("dollTbl", 1);
+            }),
 
-    // 1: the doll on the table.
-    Answer toy;
-    toy.track = kHeroine;
-    toy.request = "wantToy";
-    toy.place = "baby";
-    toy.form = Form::Carry;
-    toy.carried = "toy";
-    toy.dropOn = "hitTableDollPlace";
-    toy.liveHint = "toyLbl";
-    toy.liveHintIfCarried = "toyTableLbl";
-    toy.pickHint = "toyTableLbl";
-    toy.glideHint = "toyLbl";
-    toy.reaction = [](Level& l) {
-        l.setInput("hitTableDollPlace", false, false);
-        l.show("baby", "playwithToy");
-        l.playEffects("clap");
-        l.playEffects("toySound");
-        l.setVisible("dollTbl", true);
-        l.playFrom("dollTbl", 1);
+        // 2: the phone to her ear.
+        carry(kHeroine, "wantMobile", "baby", "mobileDead", "baby.hitBaby").then([](Level& l) {
+            l.playEffects("mobileRingStop");
+            l.show("baby", "mobileTalking");
+        }),
+
+        // 3: the closed bag onto the table.
+        carry(kHeroine, "wantPackBag", "baby", "bagTbl", "hitBagPackPlace")
+            .enables({"bagTbl", "hitBagPackPlace"})
+            .hintAfterPick("BagPackLbl")
+            .hintAfterGlide("blank")
+            .then([](Level& l) {
+                l.setInput("hitBagPackPlace", false, false);
+                l.show("baby", "bagOpen");
+                l.playEffects("zipSound");
+            }),
+
+        // 4: she thinks of the list.
+        thought(kHeroine, "ThinkList"),
+
+        // 5: the packing list.
+        tap(kHeroine, "wantList", "baby", "list").keepsHint().then([](Level& l) {
+            l.setVisible("list", false);
+            l.canPick = false;
+            l.setVisible("packinglist", true);
+            l.showFrame("packinglist", 1);
+            l.playFrom("packinglist.list", 2);
+            l.show("baby", "normal");
+        }),
+
+        // 6: she thinks of her swimsuit.
+        thought(kHeroine, "ThinkSwimDress"),
+
+        // 7: the cupboard.
+        tap(kHeroine, "wantCupBoard", "baby", "hitCupBoradPlace")
+            .enables({"hitCupBoradPlace"})
+            .hint("cupBoardLbl")
+            .then([](Level& l) {
+                l.setInput("hitCupBoradPlace", false, false);
+                l.showFrame("doorRight", 2);
+                l.showFrame("doorLeft", 2);
+                l.playEffects("openDoor");
+                l.show("baby", "normal");
+                l.post(kHeroine, "pickMeFrmTable");
+            }),
+
+        // 8: carry her to the cupboard.
+        figure(kHeroine, "pickMeFrmTable", "baby", "hitBaby", "Dbaby", "hitBaby1Place", "dropBaby1Lbl")
+            .then([](Level& l) {
+                l.show("baby1", "searching");
+                l.setCurrent(kHeroine, "baby1");
+                // Tapped to be carried back: she reports her own name, whatever her mood shows.
+                l.setInput("baby1", true, false);
+            }),
+
+        // 9: dad to his place by the bag.
+        figure(kDad, "wantTable", "dad", "dad", "Ddad", "hitDad1Place", "dadTable1Lbl")
+            .hint("picdadLbl")
+            .then([](Level& l) {
+                l.show("dad1", "normal");
+                l.setCurrent(kDad, "dad1");
+                l.setInput("dad1", true, true);
+                l.setVisible("swimBagTbl", true);
+                l.setInput("swimBagTbl", true, false);
+                l.placeBubble(kHeroine, 422.7, 141.95);
+                l.post(kHeroine, "babyWantTable");
+            }),
+
+        // 10: her back to the table.
+        figure(kHeroine, "babyWantTable", "baby1", "baby1", "Dbaby", "hitBabyTblPlace", "dropBabyTblLbl")
+            .hint("dropBaby1Lbl")
+            .then([](Level& l) {
+                l.show("baby", "normal");
+                l.setCurrent(kHeroine, "baby");
+                l.setInput("baby", true, true);
+                dadBubbleMirrored(l);
+                l.post(kDad, "wantSwimBag");
+            }),
+
+        // 11-13: dad packs the swim bag, the first-aid box and the towel.
+        intoBag(kDad, "wantSwimBag", "dad1", "swimBagTbl").then([](Level& l) {
+            l.showFrame("bagPackTbl", 3);
+            l.show("dad1", "normal");
+            l.post(kDad, "wantRedBox");
+        }),
+        tapIntoBag(kDad, "wantRedBox", "dad1", "firstAidBox", "firstAidBox")
+            .picked([](Level& l) { l.setVisible("cupboard.firstAidBox", false); })
+            .then([](Level& l) {
+                l.showFrame("bagPackTbl", 4);
+                l.show("dad1", "normal");
+                l.post(kDad, "wantTowel");
+            }),
+        tapIntoBag(kDad, "wantTowel", "dad1", "towel", "towel")
+            .picked([](Level& l) { l.setVisible("cupboard.towel", false); })
+            .then([](Level& l) {
+                l.show("dad1", "normal");
+                l.showFrame("bagPackTbl", 5);
+                heroineBubbleAtTable(l);
+                s1(l).thinkCount = 6;
+                l.show("baby", "thinkingTikTacTo");
+                l.post(kHeroine, "ThinkTikTac");
+            }),
+
+        // 14: she thinks of the tic-tac box.
+        thought(kHeroine, "ThinkTikTac"),
+
+        // 15, 16: the tic-tac box and the bottle.
+        intoBag(kHeroine, "wantTikTac", "baby", "tikTacMc").then([](Level& l) {
+            l.showFrame("bagPackTbl", 6);
+            l.show("baby", "normal");
+            l.post(kHeroine, "wantBottle");
+        }),
+        intoBag(kHeroine, "wantBottle", "baby", "bottle").then([](Level& l) {
+            l.showFrame("bagPackTbl", 7);
+            s1(l).thinkCount = 4;
+            l.show("baby", "thinkigPowder");
+            l.post(kHeroine, "ThinkPowder");
+        }),
+
+        // 17: she thinks of the powder.
+        thought(kHeroine, "ThinkPowder"),
+
+        // 18: the powder from the cupboard.
+        tapIntoBag(kHeroine, "wantPowder", "baby", "hitPowderPlace", "powder")
+            .enables({"hitPowderPlace"})
+            .picked([](Level& l) {
+                l.setInput("hitPowderPlace", false, false);
+                l.setVisible("cupboard.b1", false);
+                l.setVisible("cupboard.b2", false);
+            })
+            .then([](Level& l) {
+                l.showFrame("bagPackTbl", 8);
+                l.showFrame("doorRight", 1);
+                l.showFrame("doorLeft", 1);
+                l.playEffects("openDoor");
+                l.show("baby", "normal");
+                l.post(kHeroine, "wantBall");
+            }),
+
+        // 19: the ball; mom comes in.
+        intoBag(kHeroine, "wantBall", "baby", "ball").then([](Level& l) {
+            l.showFrame("bagPackTbl", 9);
+            l.show("baby", "normal");
+            l.show("mom", "comeInMom");
+            l.playEffects("appearingSound");
+        }),
+
+        // 20: mom's snack packets.
+        tapIntoBag(kHeroine, "wantPackets", "baby", "hitPacketPlace", "packets")
+            .enables({"hitPacketPlace"})
+            .picked([](Level& l) {
+                l.setInput("hitPacketPlace", false, false);
+                l.show("mom", "normal1");
+            })
+            .then([](Level& l) {
+                l.showFrame("bagPackTbl", 10);
+                s1(l).talkCount = 2;
+                l.show("baby", "thankuSayNew");
+                l.speech("baby", "babyTalk", "thakuLbl");
+            }),
+
+        // 21: the list, marked.
+        tap(kHeroine, "wantList1", "baby", "list").keepsHint().then([](Level& l) {
+            l.setVisible("list", false);
+            l.canPick = false;
+            l.setVisible("packinglist", true);
+            l.showFrame("packinglist", 2);
+            l.show("baby", "normal1");
+        }),
+
+        // 22: dad closes the bag.
+        tap(kDad, "wantOpenBag", "dad1", "bagPackTbl").hint("bagDropLbl").then([](Level& l) {
+            l.showFrame("bagPackTbl", 1);
+            l.show("dad1", "normal");
+            l.canPick = false;
+            s1(l).talkCount = 3;
+            l.show("mom", "takingCome");
+            l.speech("mom", "momTalk", "letsGo");
+            l.show("baby", "lookUpMom");
+        }),
     };
-    c.push_back(toy);
-
-    // 2: the phone to her ear.
-    Answer phone;
-    phone.track = kHeroine;
-    phone.request = "wantMobile";
-    phone.place = "baby";
-    phone.form = Form::Carry;
-    phone.carried = "mobileDead";
-    phone.dropOn = "baby.hitBaby";
-    phone.reaction = [](Level& l) {
-        l.playEffects("mobileRingStop");
-        l.show("baby", "mobileTalking");
-    };
-    c.push_back(phone);
-
-    // 3: the closed bag onto the table.
-    Answer bag;
-    bag.track = kHeroine;
-    bag.request = "wantPackBag";
-    bag.place = "baby";
-    bag.form = Form::Carry;
-    bag.carried = "bagTbl";
-    bag.dropOn = "hitBagPackPlace";
-    bag.enableOnLive = {"bagTbl", "hitBagPackPlace"};
-    bag.pickHint = "BagPackLbl";
-    bag.glideHint = "blank";
-    bag.reaction = [](Level& l) {
-        l.setInput("hitBagPackPlace", false, false);
-        l.show("baby", "bagOpen");
-        l.playEffects("zipSound");
-    };
-    c.push_back(bag);
-
-    // 4: she thinks of the list.
-    c.push_back(thought("ThinkList"));
-
-    // 5: the packing list.
-    Answer list = tap(kHeroine, "wantList", "baby", "list");
-    list.keepHint = true;
-    list.reaction = [](Level& l) {
-        l.setVisible("list", false);
-        l.canPick = false;
-        l.setVisible("packinglist", true);
-        l.showFrame("packinglist", 1);
-        l.playFrom("packinglist.list", 2);
-        l.show("baby", "normal");
-    };
-    c.push_back(list);
-
-    // 6: she thinks of her swimsuit.
-    c.push_back(thought("ThinkSwimDress"));
-
-    // 7: the cupboard.
-    Answer cupboard = tap(kHeroine, "wantCupBoard", "baby", "hitCupBoradPlace");
-    cupboard.enableOnLive = {"hitCupBoradPlace"};
-    cupboard.liveHint = "cupBoardLbl";
-    cupboard.reaction = [](Level& l) {
-        l.setInput("hitCupBoradPlace", false, false);
-        l.showFrame("doorRight", 2);
-        l.showFrame("doorLeft", 2);
-        l.playEffects("openDoor");
-        l.show("baby", "normal");
-        l.post(kHeroine, "pickMeFrmTable");
-    };
-    c.push_back(cupboard);
-
-    // 8: carry her to the cupboard.
-    Answer toCupboard = figure(kHeroine, "pickMeFrmTable", "baby", "hitBaby", "Dbaby", "hitBaby1Place", "dropBaby1Lbl");
-    toCupboard.reaction = [](Level& l) {
-        l.show("baby1", "searching");
-        l.setCurrent(kHeroine, "baby1");
-        // Tapped to be carried back: she reports her own name, whatever her mood shows.
-        l.setInput("baby1", true, false);
-    };
-    c.push_back(toCupboard);
-
-    // 9: dad to his place by the bag.
-    Answer dadSeat = figure(kDad, "wantTable", "dad", "dad", "Ddad", "hitDad1Place", "dadTable1Lbl");
-    dadSeat.liveHint = "picdadLbl";
-    dadSeat.reaction = [](Level& l) {
-        l.show("dad1", "normal");
-        l.setCurrent(kDad, "dad1");
-        l.setInput("dad1", true, true);
-        l.setVisible("swimBagTbl", true);
-        l.setInput("swimBagTbl", true, false);
-        l.placeBubble(kHeroine, 422.7, 141.95);
-        l.post(kHeroine, "babyWantTable");
-    };
-    c.push_back(dadSeat);
-
-    // 10: her back to the table.
-    Answer backToTable = figure(kHeroine, "babyWantTable", "baby1", "baby1", "Dbaby", "hitBabyTblPlace", "dropBabyTblLbl");
-    backToTable.liveHint = "dropBaby1Lbl";
-    backToTable.reaction = [](Level& l) {
-        l.show("baby", "normal");
-        l.setCurrent(kHeroine, "baby");
-        l.setInput("baby", true, true);
-        dadBubbleMirrored(l);
-        l.post(kDad, "wantSwimBag");
-    };
-    c.push_back(backToTable);
-
-    // 11-13: dad packs the swim bag, the first-aid box and the towel.
-    Answer swimBag = intoBag(kDad, "wantSwimBag", "dad1", "swimBagTbl");
-    swimBag.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 3);
-        l.show("dad1", "normal");
-        l.post(kDad, "wantRedBox");
-    };
-    c.push_back(swimBag);
-
-    Answer redBox = tapIntoBag(kDad, "wantRedBox", "dad1", "firstAidBox", "firstAidBox");
-    redBox.onPick = [](Level& l) { l.setVisible("cupboard.firstAidBox", false); };
-    redBox.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 4);
-        l.show("dad1", "normal");
-        l.post(kDad, "wantTowel");
-    };
-    c.push_back(redBox);
-
-    Answer towel = tapIntoBag(kDad, "wantTowel", "dad1", "towel", "towel");
-    towel.onPick = [](Level& l) { l.setVisible("cupboard.towel", false); };
-    towel.reaction = [](Level& l) {
-        l.show("dad1", "normal");
-        l.showFrame("bagPackTbl", 5);
-        heroineBubbleAtTable(l);
-        s1(l).thinkCount = 6;
-        l.show("baby", "thinkingTikTacTo");
-        l.post(kHeroine, "ThinkTikTac");
-    };
-    c.push_back(towel);
-
-    // 14: she thinks of the tic-tac box.
-    c.push_back(thought("ThinkTikTac"));
-
-    // 15, 16: the tic-tac box and the bottle.
-    Answer tikTac = intoBag(kHeroine, "wantTikTac", "baby", "tikTacMc");
-    tikTac.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 6);
-        l.show("baby", "normal");
-        l.post(kHeroine, "wantBottle");
-    };
-    c.push_back(tikTac);
-
-    Answer bottle = intoBag(kHeroine, "wantBottle", "baby", "bottle");
-    bottle.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 7);
-        s1(l).thinkCount = 4;
-        l.show("baby", "thinkigPowder");
-        l.post(kHeroine, "ThinkPowder");
-    };
-    c.push_back(bottle);
-
-    // 17: she thinks of the powder.
-    c.push_back(thought("ThinkPowder"));
-
-    // 18: the powder from the cupboard.
-    Answer powder = tapIntoBag(kHeroine, "wantPowder", "baby", "hitPowderPlace", "powder");
-    powder.enableOnLive = {"hitPowderPlace"};
-    powder.onPick = [](Level& l) {
-        l.setInput("hitPowderPlace", false, false);
-        l.setVisible("cupboard.b1", false);
-        l.setVisible("cupboard.b2", false);
-    };
-    powder.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 8);
-        l.showFrame("doorRight", 1);
-        l.showFrame("doorLeft", 1);
-        l.playEffects("openDoor");
-        l.show("baby", "normal");
-        l.post(kHeroine, "wantBall");
-    };
-    c.push_back(powder);
-
-    // 19: the ball; mom comes in.
-    Answer ball = intoBag(kHeroine, "wantBall", "baby", "ball");
-    ball.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 9);
-        l.show("baby", "normal");
-        l.show("mom", "comeInMom");
-        l.playEffects("appearingSound");
-    };
-    c.push_back(ball);
-
-    // 20: mom's snack packets.
-    Answer packets = tapIntoBag(kHeroine, "wantPackets", "baby", "hitPacketPlace", "packets");
-    packets.enableOnLive = {"hitPacketPlace"};
-    packets.onPick = [](Level& l) {
-        l.setInput("hitPacketPlace", false, false);
-        l.show("mom", "normal1");
-    };
-    packets.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 10);
-        s1(l).talkCount = 2;
-        l.show("baby", "thankuSayNew");
-        l.speech("baby", "babyTalk", "thakuLbl");
-    };
-    c.push_back(packets);
-
-    // 21: the list, marked.
-    Answer list1 = tap(kHeroine, "wantList1", "baby", "list");
-    list1.keepHint = true;
-    list1.reaction = [](Level& l) {
-        l.setVisible("list", false);
-        l.canPick = false;
-        l.setVisible("packinglist", true);
-        l.showFrame("packinglist", 2);
-        l.show("baby", "normal1");
-    };
-    c.push_back(list1);
-
-    // 22: dad closes the bag.
-    Answer close = tap(kDad, "wantOpenBag", "dad1", "bagPackTbl");
-    close.liveHint = "bagDropLbl";
-    close.reaction = [](Level& l) {
-        l.showFrame("bagPackTbl", 1);
-        l.show("dad1", "normal");
-        l.canPick = false;
-        s1(l).talkCount = 3;
-        l.show("mom", "takingCome");
-        l.speech("mom", "momTalk", "letsGo");
-        l.show("baby", "lookUpMom");
-    };
-    c.push_back(close);
-    return c;
 }
 
 }  // namespace
@@ -355,23 +254,14 @@ LevelTable level1Table() {
     dad.snapBack = {step("normal", "tense")};
     t.tracks = {heroine, dad};
 
-    t.stopper.track = kHeroine;
-    t.stopper.carriedFigures = {"Dbaby"};
-    t.stopper.carriedStopNames = {"stopCry", "stopSob"};
-    t.stopper.carriedDirectStops = {SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_CLAP};
-    t.stopper.stops = {
-        {"stopCry", -1, {exactly("crying"), exactly("crying1")}},
-        {"stopSob", -1, {exactly("sobbing"), exactly("sobbing1"), containing("ExpSobbing")}},
-        {"", SC::SOUND_WATCH, {exactly("watch"), exactly("watch1")}},
-        {"", SC::SOUND_TENSED, {exactly("tense"), exactly("tense1"), containing("ExpTense")}},
-    };
+    t.stoppers = {heroineStopper(kHeroine, true)};
 
     // The heroine thanks dad; the closing laugh ends the level.
     HappyCase thanksDad;
     thanksDad.holds = [](const Level& l) { return l.showing("baby1", "laugh"); };
     thanksDad.action = [](Level& l) {
         l.playEffects("stopLaugh");
-        stopClap();
+        l.stopSound(SC::SOUND_CLAP);
         l.stopWaiting(kHeroine);
         s1(l).talkCount = 3;
         l.show("baby1", "thanksDadTalk");
@@ -490,7 +380,7 @@ std::string Step1::pickLabel(const std::string& name) const {
 
 void Step1::toyPlayDone() {
     playEffects("toySoundStop");
-    stopClap();
+    stopSound(SC::SOUND_CLAP);
     show("baby", "normal");
     show("dollTbl", "blank");
     setVisible("dollTbl", false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/common/Level.h"
+#include "levels/common/SceneNeeds.h"
 #include "runtime/Library.h"
 
 namespace levels {
@@ -55,7 +56,7 @@ void registerLevel1Classes(runtime::Library& library);
 
 // What level 1 relies on in the manifest.
 [[nodiscard]] std::vector<runtime::ClipNeeds> level1Needs();
-// Labels the code shows on instances whose classes the art chooses, by dotted path from Step1.
-[[nodiscard]] std::map<std::string, std::vector<std::string>> level1InstanceLabels();
+// What the scene must hold: the table's needs and the labels the reactions and callbacks show.
+[[nodiscard]] SceneNeeds level1SceneNeeds();
 
 }  // namespace levels
