@@ -3,7 +3,7 @@
 # Each case runs N and 2N iterations; the difference divided by N is the cost of one
 # iteration without the set-up (building the scene, warming caches, loading fonts).
 #
-# usage: bench/callgrind.sh [path/to/render_bench or level1_bench] [N]
+# usage: bench/callgrind.sh [path/to/render_bench or level_bench] [N] [CASE...]
 set -eu
 BIN=${1:-build/release/bench/render_bench}
 N=${2:-10}
@@ -18,10 +18,13 @@ total() {  # case iterations -> instructions of the whole run
     sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$OUT/cg.$1.$2"
 }
 
+shift 2 2>/dev/null || shift $#
 case "$(basename "$BIN")" in
-    level1_bench*) CASES="level1_frame_cairo level1_frame_composited level1_tick" ;;
+    level_bench*) CASES="level1_frame_cairo level1_frame_composited level1_tick
+                         level2_frame_cairo level2_frame_composited level2_tick" ;;
     *) CASES="frame_cairo frame_composited logic_tick" ;;
 esac
+[ $# -gt 0 ] && CASES="$*"
 for c in $CASES; do
     one=$(total "$c" "$N")
     two=$(total "$c" $((2 * N)))

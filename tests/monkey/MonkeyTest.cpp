@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/GameHost.h"
@@ -137,6 +138,8 @@ public:
     Monkey(Temper temper, std::uint64_t tickBudget, bool levelTicksOnly = false)
         : temper_(temper), seed_(temper.seed), budget_(tickBudget), levelTicksOnly_(levelTicksOnly),
           rng_(temper.seed) {}
+    // Every visit of the title leads to this level (a stay in one level, not a run).
+    void soakIn(int level) { soakLevel_ = level; }
 
     // Runs until the budget of ticks is spent; the first broken invariant or exception
     // ends the run and is returned.
@@ -209,7 +212,7 @@ private:
     // the place to put down what is carried. A child following the hint hand does this.
     std::optional<runtime::Point> helpfulPoint() const {
         const levels::Level* l = game_->level();
-        if (!l || l->table().number != 1 || !l->canPick || l->endGame) return std::nullopt;
+        if (!l || !l->canPick || l->endGame) return std::nullopt;
         for (const levels::Answer& a : l->table().answers) {
             if (a.form == levels::Answer::Form::None) continue;
             const auto track = static_cast<std::size_t>(a.track);
@@ -269,9 +272,10 @@ private:
     std::optional<std::string> step() {
         runtime::Player& player = game_->host.player();
         const std::string now = screen();
-        const bool inLevel1 = now == "Level" && game_->level() && game_->level()->table().number == 1;
-        // The back key leaves the game; level 1 gets the time to be won or lost.
-        const double back = inLevel1 ? 0.0002 : now == "Level" ? 0.02 : 0.0003;
+        if (soakLevel_ > 1 && now == "Welcome") shell::MainClass::currentLevel = soakLevel_;
+        const bool playing = now == "Level" && game_->level();
+        // The back key leaves the game; a level gets the time to be won or lost.
+        const double back = playing ? 0.0002 : now == "Level" ? 0.02 : 0.0003;
         const double r = uniform(0, 1);
         if (r < back) {
             record("back");
@@ -373,18 +377,20 @@ private:
             if (auto broken = checkLevel(s, afterTick)) return broken;
         }
 
-        // Leaving level 1 on the clock: the lose screen shows its points, no bonus.
-        if (screenName == "YouLose" && previousScreen_ == "Level" && levelOneScore_) {
+        // Leaving a level on the clock: the lose screen shows the run's totals so far, the
+        // level's points without bonus among them.
+        if (screenName == "YouLose" && previousScreen_ == "Level" && levelScore_) {
             ++coverage_.timeOuts;
-            const double total = s["totalScore"][0].get<double>();
-            if (total != *levelOneScore_)
-                return "timed out with " + std::to_string(*levelOneScore_) + " points, totalScore1 is " +
-                       std::to_string(total);
-            if (s["finalScore"] != std::to_string(*levelOneScore_))
-                return "the lose screen shows " + s["finalScore"].dump() + " after " +
-                       std::to_string(*levelOneScore_) + " points";
+            const auto [number, points, before] = *levelScore_;
+            const double total = s["totalScore"][static_cast<std::size_t>(number - 1)].get<double>();
+            if (total != points)
+                return "timed out with " + std::to_string(points) + " points, totalScore" + std::to_string(number) +
+                       " is " + std::to_string(total);
+            if (s["finalScore"] != std::to_string(before + points))
+                return "the lose screen shows " + s["finalScore"].dump() + " after " + std::to_string(points) +
+                       " points and " + std::to_string(before) + " from the levels before";
         }
-        if (screenName != "Level") levelOneScore_.reset();
+        if (screenName != "Level") levelScore_.reset();
         previousScreen_ = screenName;
 
         // The pointer, once a tick has settled it.
@@ -425,7 +431,12 @@ private:
         if (lastScore_ && score > *lastScore_) coverage_.answers += (score - *lastScore_) / 100;
         lastScore_ = score;
         const levels::Level* level = game_->level();
-        if (level->table().number == 1) levelOneScore_ = score;
+        {
+            const int n = level->table().number;
+            int before = 0;
+            for (int i = 0; i + 1 < n; ++i) before += static_cast<int>(state["totalScore"][static_cast<std::size_t>(i)].get<double>());
+            levelScore_ = std::make_tuple(n, score, before);
+        }
 
         const int seconds = l["levelTime"].get<int>();
         if (seconds < 0) return "the clock is below 00:00: " + std::to_string(seconds);
@@ -460,15 +471,18 @@ private:
             const int star = seconds > 30 ? 1 : seconds >= 16 ? 2 : 3;
             if (shell::MainClass::star != star)
                 return "star " + std::to_string(shell::MainClass::star) + " with " + std::to_string(seconds) + " s left";
-            if (level->table().number == 1 && shell::MainClass::totalScore1 != score + bonus)
-                return "totalScore1 " + std::to_string(shell::MainClass::totalScore1) + " is not points plus bonus";
+            const int n = level->table().number;
+            const double total = state["totalScore"][static_cast<std::size_t>(n - 1)].get<double>();
+            if (total != score + bonus)
+                return "totalScore" + std::to_string(n) + " " + std::to_string(total) + " is not points plus bonus";
         }
         wasUp_ = pop;
 
         // A mood sound lasts only while the heroine shows that mood (the stoppers run early in
         // the tick, so a sound of the mood she left on this tick may still play), and none of
         // hers plays while she is carried.
-        if (afterTick && !ended && seconds > 0 && !shell::MainClass::Paused) {
+        // (Level 1's labels; the later levels' stoppers have tests of their own.)
+        if (afterTick && !ended && seconds > 0 && !shell::MainClass::Paused && level->table().number == 1) {
             const nlohmann::json& effects = state["effects"];
             const std::string place = level->tracks.empty() ? "" : level->tracks[0].current;
             const std::string mood = place.empty() ? "" : level->labelOf(place);
@@ -486,10 +500,12 @@ private:
         }
 
         // One thing at most is carried: what is not waits off stage.
-        for (const char* name : {"dragMc", "Dbaby", "Ddad"}) {
+        std::vector<std::string> carriable = level->table().figures;
+        carriable.push_back("dragMc");
+        for (const std::string& name : carriable) {
             const runtime::DisplayObject* o = level->object(name);
             if (o && name != level->dragObject && o->x() > levels::Level::kOffStage)
-                return std::string(name) + " is on the stage at x " + std::to_string(o->x()) + " while " +
+                return name + " is on the stage at x " + std::to_string(o->x()) + " while " +
                        (level->dragObject.empty() ? "nothing" : level->dragObject) + " is carried";
         }
 
@@ -528,7 +544,9 @@ private:
     int levelTicks_ = 0;  // ticks on which the level's clock ran
     std::string moodBefore_;  // the heroine's mood as the last tick began
     Coverage coverage_;
-    std::optional<int> lastScore_, lastTime_, levelOneScore_;
+    std::optional<int> lastScore_, lastTime_;
+    std::optional<std::tuple<int, int, int>> levelScore_;  // level number, points, totals before it
+    int soakLevel_ = 1;
     const levels::Level* lastStep_ = nullptr;
     std::string previousScreen_;
     bool pausedBefore_ = false;
@@ -583,6 +601,23 @@ TEST(MonkeySoak, TwoHundredThousandTicksOfLevelOne) {
         EXPECT_GT(monkey.coverage().launches, 0);
     }
     EXPECT_GE(levelTicks, 200'000u);
+}
+
+// The same in level 2, the busiest scene, with its three tracks and its jolt.
+TEST(MonkeySoak, TwoHundredThousandTicksOfLevelTwo) {
+    std::uint64_t levelTicks = 0;
+    int levelUps = 0;
+    for (const Temper t : {Temper{7, 0.9, 0.0005, true}, Temper{8, 0.0, 0.0005, true}}) {
+        Monkey monkey(t, 100'000, true);
+        monkey.soakIn(2);
+        const auto broken = monkey.run();
+        ASSERT_FALSE(broken) << *broken;
+        levelTicks += monkey.coverage().levelTicks;
+        levelUps += monkey.coverage().levelUps;
+        EXPECT_TRUE(monkey.coverage().screens.count("Level"));
+    }
+    EXPECT_GE(levelTicks, 200'000u);
+    EXPECT_GT(levelUps, 0) << "the helpful child never won level 2";
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ struct Session::Impl {
             ads.setFill(rest == "on");
         } else if (cmd == "shot") {
             if (rest.empty()) throw badScript("shot needs a file name");
-            shot(options.outDir / std::filesystem::path(std::string(rest)));
+            if (options.shots) shot(options.outDir / std::filesystem::path(std::string(rest)));
         } else if (cmd == "state") {
             noArgs();
             out << game.state().dump() << '\n';

@@ -27,6 +27,7 @@ struct Options {
     // The script's file, whose folder `include` starts from; empty for standard input
     // (the current folder).
     std::filesystem::path scriptFile;
+    bool shots = true;  // false: `shot` lines write nothing (a benchmark reaching a level)
 };
 
 // The value at a dotted path in a JSON document (numbers index arrays); nullopt when the

@@ -1,0 +1,138 @@
+// A level of the game on the shipped assets, hosted the way the level host does it (presses,
+// ticks, moves and outs forwarded), with the ways the level tests drive and read it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/Levels.h"
+#include "levels/common/Level.h"
+#include "platform/headless/HeadlessCursor.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingUrlOpener.h"
+#include "runtime/ManifestLoader.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Player.h"
+#include "runtime/Random.h"
+#include "runtime/Stage.h"
+#include "shell/MainClass.h"
+#include "shell/Registration.h"
+#include "sound/SoundController.h"
+
+namespace leveltest {
+
+// The shipped manifest with the game's code classes.
+struct ShippedAssets {
+    runtime::Library lib;
+    std::vector<std::string> problems;
+    platform::RecordingAudio audio;
+    platform::HeadlessDevice device;
+    platform::HeadlessCursor cursor;
+    platform::RecordingUrlOpener urls;
+    ShippedAssets() {
+        problems = runtime::loadManifest(GAME_ASSET_DIR, lib).errors;
+        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
+        levels::registerClasses(lib);
+    }
+};
+
+// A seeded source a test can start again on another seed.
+class Reseedable final : public runtime::Random {
+public:
+    void seed(std::uint64_t s) { source_.emplace(s); }
+    double next() override { return source_->next(); }
+
+private:
+    std::optional<runtime::SeededRandom> source_{std::in_place, 1};
+};
+
+template <class L>
+class ShippedLevel : public ::testing::Test {
+protected:
+    using SC = sound::SoundController;
+
+    explicit ShippedLevel(std::string className) : className_(std::move(className)) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
+        shell::MainClass::resetClassFields();
+        levels::Level::clearNamingFaults();
+        assets.audio.setCheckFiles(false);
+        assets.audio.setDefaultLength(platform::RecordingAudio::kEndless);
+        shell::MainClass::soundController = std::make_shared<SC>(assets.audio, assets.lib);
+        player = std::make_unique<runtime::Player>(assets.lib, random);
+        level = std::dynamic_pointer_cast<L>(player->create(className_));
+        ASSERT_NE(level, nullptr);
+        player->stage().addChild(level);
+        level->gotoAndStop(1);
+        level->init();
+        using runtime::EventType;
+        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
+        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
+        level->addEventListener(EventType::MouseMove, this, [this](runtime::Event& e) { level->onMove(e); });
+        level->addEventListener(EventType::MouseOut, this, [this](runtime::Event& e) { level->onOut(e); });
+    }
+    void TearDown() override {
+        // Debug and sanitizer builds record every name or label the code asks for in vain.
+        const auto& faults = levels::Level::namingFaults();
+        EXPECT_TRUE(faults.empty()) << faults.front();
+        levels::Level::clearNamingFaults();
+        level.reset();
+        player.reset();
+        shell::MainClass::soundController.reset();
+        shell::MainClass::resetClassFields();
+    }
+
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            player->tick();
+            assets.audio.advance(40);
+        }
+    }
+    void pressAt(double x, double y) {
+        player->pointerMove(x, y);
+        player->pointerDown(x, y);
+        player->pointerUp(x, y);
+    }
+    // Presses at the centre of an instance of the scene (a dotted path from the level).
+    void pressOn(const std::string& path) {
+        const runtime::DisplayObject* o = level->object(path);
+        ASSERT_NE(o, nullptr) << path;
+        const runtime::Rect b = o->getBounds(nullptr);
+        pressAt(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    bool until(const std::function<bool()>& cond, int limit) {
+        for (int i = 0; i < limit && !cond(); ++i) tick();
+        return cond();
+    }
+    int bar() const { return level->clip("gameBar")->currentFrame(); }
+    std::string label(const std::string& path) const { return level->labelOf(path); }
+    int plays(int sound) const {
+        return static_cast<int>(
+            assets.audio.playsOf(std::string(SC::soundTable()[static_cast<std::size_t>(sound)].asset)).size());
+    }
+    bool sounding(int sound) const {
+        const std::string name(SC::soundTable()[static_cast<std::size_t>(sound)].asset);
+        for (const auto& p : assets.audio.playing())
+            if (p == name) return true;
+        return false;
+    }
+    void startSound(int sound) { shell::MainClass::soundController->playSound(sound); }
+
+    ShippedAssets assets;
+    Reseedable random;
+    std::unique_ptr<runtime::Player> player;
+    std::shared_ptr<L> level;
+
+private:
+    std::string className_;
+};
+
+}  // namespace leveltest
