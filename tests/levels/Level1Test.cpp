@@ -2,48 +2,20 @@
 // from "wantToy" to the level-up panel.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "levels/Levels.h"
 #include "levels/level1/Step1.h"
-#include "platform/headless/HeadlessCursor.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingUrlOpener.h"
-#include "runtime/ManifestLoader.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Player.h"
-#include "runtime/Random.h"
-#include "runtime/Stage.h"
-#include "shell/MainClass.h"
-#include "shell/Registration.h"
-#include "sound/SoundController.h"
+#include "ShippedLevel.h"
 
+namespace leveltest {
 namespace {
 
 using levels::kDad;
 using levels::kHeroine;
-using SC = sound::SoundController;
-
-struct Assets {
-    runtime::Library lib;
-    std::vector<std::string> problems;
-    platform::RecordingAudio audio;
-    platform::HeadlessDevice device;
-    platform::HeadlessCursor cursor;
-    platform::RecordingUrlOpener urls;
-    Assets() {
-        const auto r = runtime::loadManifest(GAME_ASSET_DIR, lib);
-        problems = r.errors;
-        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
-        levels::registerClasses(lib);
-    }
-};
 
 TEST(Level1Assets, RealManifestHasEverythingLevel1Needs) {
-    Assets a;
+    ShippedAssets a;
     ASSERT_TRUE(a.problems.empty()) << a.problems.front();
     const auto missing = a.lib.check(levels::assetNeeds());
     std::string all;
@@ -85,52 +57,12 @@ const Answer kChain[] = {
     {kDad, "wantOpenBag", "", "bagPackTbl"},
 };
 
-// Step1 hosted the way the level host does it, on the real assets.
-class Level1Play : public ::testing::Test {
+class Level1Play : public ShippedLevel<levels::Step1> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
+    Level1Play() : ShippedLevel("Step1") {}
+
+    void beforeLevel() override {
         ASSERT_TRUE(assets.lib.check(levels::assetNeeds()).empty()) << "level 1's art is incomplete";
-        shell::MainClass::resetClassFields();
-        assets.audio.setCheckFiles(false);
-        shell::MainClass::soundController = std::make_shared<SC>(assets.audio, assets.lib);
-        player = std::make_unique<runtime::Player>(assets.lib, random);
-        level = std::dynamic_pointer_cast<levels::Step1>(player->create("Step1"));
-        ASSERT_NE(level, nullptr);
-        player->stage().addChild(level);
-        level->gotoAndStop(1);
-        level->init();
-        using runtime::EventType;
-        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
-        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
-    }
-    void TearDown() override {
-        // Debug and sanitizer builds record every name or label the code asks for in vain.
-        const auto& faults = levels::Level::namingFaults();
-        EXPECT_TRUE(faults.empty()) << faults.front();
-        levels::Level::clearNamingFaults();
-        level.reset();
-        player.reset();
-        shell::MainClass::soundController.reset();
-        shell::MainClass::resetClassFields();
-    }
-    void tick() {
-        player->tick();
-        assets.audio.advance(40);
-    }
-    // Presses at the centre of an instance of the scene (a dotted path).
-    void pressOn(const std::string& path) {
-        const runtime::DisplayObject* o = level->object(path);
-        ASSERT_NE(o, nullptr) << path;
-        const runtime::Rect b = o->getBounds(nullptr);
-        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        player->pointerMove(x, y);
-        player->pointerDown(x, y);
-        player->pointerUp(x, y);
-    }
-    bool until(const std::function<bool()>& cond, int limit) {
-        for (int i = 0; i < limit && !cond(); ++i) tick();
-        return cond();
     }
     void untilLive(const Answer& s) {
         ASSERT_TRUE(until([&] { return level->tracks[s.track].request == s.request && level->live(s.track) && level->canPick; },
@@ -167,11 +99,6 @@ protected:
         }
         FAIL() << stop << " is not in the chain";
     }
-
-    Assets assets;
-    runtime::SeededRandom random{1};
-    std::unique_ptr<runtime::Player> player;
-    std::shared_ptr<levels::Step1> level;
 };
 
 TEST_F(Level1Play, EveryAnswerInStoryOrderReachesTheLevelUpPanelWith1800Points) {
@@ -252,3 +179,4 @@ TEST_F(Level1Play, TheDollPlaysFourPassesBeforeThePhoneRings) {
 }
 
 }  // namespace
+}  // namespace leveltest

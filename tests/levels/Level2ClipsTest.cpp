@@ -5,21 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "levels/Levels.h"
 #include "levels/level2/Step2.h"
-#include "platform/headless/HeadlessCursor.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingUrlOpener.h"
-#include "runtime/ManifestLoader.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Player.h"
-#include "runtime/Random.h"
-#include "runtime/Stage.h"
-#include "shell/MainClass.h"
-#include "shell/Registration.h"
-#include "sound/SoundController.h"
+#include "ShippedLevel.h"
 
+namespace leveltest {
 namespace {
 
 using levels::Step2;
@@ -43,32 +32,10 @@ void arrive(MovieClip& clip, int frame) {
     clip.gotoAndPlay(frame);
 }
 
-class Level2Clips : public ::testing::Test {
+class Level2Clips : public ShippedLevel<Step2> {
 protected:
-    void SetUp() override {
-        const auto r = runtime::loadManifest(GAME_ASSET_DIR, lib);
-        ASSERT_TRUE(r.errors.empty()) << r.errors.front();
-        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
-        levels::registerClasses(lib);
-        shell::MainClass::resetClassFields();
-        audio.setCheckFiles(false);
-        shell::MainClass::soundController = std::make_shared<SC>(audio, lib);
-        player = std::make_unique<runtime::Player>(lib, random);
-        level = std::dynamic_pointer_cast<Step2>(player->create("Step2"));
-        ASSERT_NE(level, nullptr);
-        player->stage().addChild(level);
-        level->gotoAndStop(1);
-        level->init();
-    }
-    void TearDown() override {
-        const auto& faults = levels::Level::namingFaults();
-        EXPECT_TRUE(faults.empty()) << faults.front();
-        levels::Level::clearNamingFaults();
-        level.reset();
-        player.reset();
-        shell::MainClass::soundController.reset();
-        shell::MainClass::resetClassFields();
-    }
+    Level2Clips() : ShippedLevel("Step2", false) {}
+
     // The scripted clip that `place` plays under `label`, built afresh.
     std::shared_ptr<MovieClip> playing(const std::string& place, const std::string& label, const std::string& cls) {
         MovieClip* p = level->clip(place);
@@ -77,24 +44,6 @@ protected:
         level->show(place, label);
         return findClass(*p, cls);
     }
-    int plays(int sound) const {
-        return static_cast<int>(audio.playsOf(std::string(SC::soundTable()[static_cast<std::size_t>(sound)].asset)).size());
-    }
-    bool sounding(int sound) const {
-        const std::string name(SC::soundTable()[static_cast<std::size_t>(sound)].asset);
-        for (const auto& p : audio.playing())
-            if (p == name) return true;
-        return false;
-    }
-
-    runtime::Library lib;
-    platform::RecordingAudio audio;
-    platform::HeadlessDevice device;
-    platform::HeadlessCursor cursor;
-    platform::RecordingUrlOpener urls;
-    runtime::SeededRandom random{1};
-    std::unique_ptr<runtime::Player> player;
-    std::shared_ptr<Step2> level;
 };
 
 // A counting frame, reached pass after pass: the passes before the acting one only count;
@@ -188,7 +137,7 @@ TEST_F(Level2Clips, TheJoltCountsItsFirstPassAndCallsOnItsSecond) {
     ASSERT_NE(findClass(*level, "Mc_jerkBus_1060"), nullptr);
     for (int tick = 1; tick <= 10; ++tick) {
         player->tick();
-        audio.advance(40);
+        assets.audio.advance(40);
         EXPECT_EQ(level->jurkCount, tick >= 5 && tick < 10 ? 1 : 0) << "tick " << tick;
         EXPECT_EQ(level->currentFrame(), tick < 10 ? 2 : 1) << "tick " << tick;
     }
@@ -370,7 +319,7 @@ TEST_F(Level2Clips, ThePlaneThrowOutsideTheBusSendsItsHostToItsHappyLook) {
     throwing.kind = runtime::Placement::Kind::Clip;
     throwing.className = "Japni_Airplanethrow_214";
     host.placements.push_back(throwing);
-    lib.addClip(host);
+    assets.lib.addClip(host);
     // Under the level, but one clip deeper than a place clip.
     auto wrapper = std::make_shared<MovieClip>(*player);
     level->addChild(wrapper);
@@ -387,3 +336,4 @@ TEST_F(Level2Clips, ThePlaneThrowOutsideTheBusSendsItsHostToItsHappyLook) {
 }
 
 }  // namespace
+}  // namespace leveltest

@@ -2,48 +2,20 @@
 // Layla's song and the bus jolt, Akito's funny faces and Pimsy's dance; then the whole level.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "levels/Levels.h"
 #include "levels/level2/Step2.h"
-#include "platform/headless/HeadlessCursor.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingUrlOpener.h"
-#include "runtime/ManifestLoader.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Player.h"
-#include "runtime/Random.h"
-#include "runtime/Stage.h"
-#include "shell/MainClass.h"
-#include "shell/Registration.h"
-#include "sound/SoundController.h"
+#include "ShippedLevel.h"
 
+namespace leveltest {
 namespace {
 
 using levels::kFriend;
 using levels::kPimsy;
 using levels::kTeacher;
-using SC = sound::SoundController;
-
-struct Assets {
-    runtime::Library lib;
-    std::vector<std::string> problems;
-    platform::RecordingAudio audio;
-    platform::HeadlessDevice device;
-    platform::HeadlessCursor cursor;
-    platform::RecordingUrlOpener urls;
-    Assets() {
-        const auto r = runtime::loadManifest(GAME_ASSET_DIR, lib);
-        problems = r.errors;
-        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
-        levels::registerClasses(lib);
-    }
-};
 
 // How the player answers a request: its track, what is pressed first ("" none), what next.
 struct Press {
@@ -105,34 +77,13 @@ const std::map<std::string, std::string> kCatchLabels = {
     {"liam1", "catchParcelLiam"},
 };
 
-class Level2Party : public ::testing::Test {
+class Level2Party : public ShippedLevel<levels::Step2> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
-        shell::MainClass::resetClassFields();
-        assets.audio.setCheckFiles(false);
-        sound = std::make_shared<SC>(assets.audio, assets.lib);
-        shell::MainClass::soundController = sound;
+    Level2Party() : ShippedLevel("Step2") {}
+
+    void beforeLevel() override {
+        sound = shell::MainClass::soundController;
         sound->playMusic(SC::MUSIC_INGAME2);  // the level's own music, as the host starts it
-        player = std::make_unique<runtime::Player>(assets.lib, random);
-        level = std::dynamic_pointer_cast<levels::Step2>(player->create("Step2"));
-        ASSERT_NE(level, nullptr);
-        player->stage().addChild(level);
-        level->gotoAndStop(1);
-        level->init();
-        using runtime::EventType;
-        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
-        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
-    }
-    void TearDown() override {
-        // Debug and sanitizer builds record every name or label the code asks for in vain.
-        const auto& faults = levels::Level::namingFaults();
-        EXPECT_TRUE(faults.empty()) << faults.size() << " naming faults, the first: " << faults.front();
-        levels::Level::clearNamingFaults();
-        level.reset();
-        player.reset();
-        shell::MainClass::soundController.reset();
-        shell::MainClass::resetClassFields();
     }
 
     // The scene as the ride leaves it when the teacher has sat down after the okay.
@@ -166,15 +117,9 @@ protected:
         l.post(kPimsy, "wantParcel");
     }
 
-    void tick() {
-        player->tick();
-        assets.audio.advance(40);
+    void afterTick() override {
         ++ticks;
         observe();
-    }
-    bool until(const std::function<bool()>& cond, int limit) {
-        for (int i = 0; i < limit && !cond(); ++i) tick();
-        return cond();
     }
 
     // What the story shows, tick by tick: catches as they end, the teacher starting to switch
@@ -204,10 +149,6 @@ protected:
         }
     }
 
-    [[nodiscard]] std::string requests() const {
-        return level->tracks[kPimsy].request + " / " + level->tracks[kFriend].request + " / " +
-               level->tracks[kTeacher].request;
-    }
     [[nodiscard]] bool reaches(const runtime::DisplayObject* o, double x, double y) const {
         for (const runtime::DisplayObject* t = player->targetAt({x, y}); t; t = t->parent())
             if (t == o) return true;
@@ -275,11 +216,7 @@ protected:
         }
     }
 
-    Assets assets;
-    runtime::SeededRandom random{1};
     std::shared_ptr<SC> sound;
-    std::unique_ptr<runtime::Player> player;
-    std::shared_ptr<levels::Step2> level;
 
     int ticks = 0;
     std::map<std::string, std::string> last;
@@ -387,3 +324,4 @@ TEST_F(Level2Party, TheWholeLevelPlaysFromTheWaterToThePanelWith3700Points) {
 }
 
 }  // namespace
+}  // namespace leveltest

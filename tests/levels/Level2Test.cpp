@@ -3,60 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "levels/Levels.h"
 #include "levels/level2/Step2.h"
-#include "platform/headless/HeadlessCursor.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/RecordingUrlOpener.h"
-#include "runtime/ManifestLoader.h"
-#include "runtime/MovieClip.h"
-#include "runtime/Player.h"
-#include "runtime/Random.h"
-#include "runtime/Stage.h"
-#include "shell/MainClass.h"
-#include "shell/Registration.h"
-#include "sound/SoundController.h"
+#include "ShippedLevel.h"
 
+namespace leveltest {
 namespace {
 
 using levels::kFriend;
 using levels::kPimsy;
 using levels::kTeacher;
-using SC = sound::SoundController;
-
-struct Assets {
-    runtime::Library lib;
-    std::vector<std::string> problems;
-    platform::RecordingAudio audio;
-    platform::HeadlessDevice device;
-    platform::HeadlessCursor cursor;
-    platform::RecordingUrlOpener urls;
-    Assets() {
-        const auto r = runtime::loadManifest(GAME_ASSET_DIR, lib);
-        problems = r.errors;
-        shell::registerClasses(lib, platform::Services{audio, device, cursor, urls});
-        levels::registerClasses(lib);
-    }
-};
-
-// A seeded source that a test can start again on another seed.
-class Reseedable final : public runtime::Random {
-public:
-    void seed(std::uint64_t s) { source_.emplace(s); }
-    double next() override { return source_->next(); }
-
-private:
-    std::optional<runtime::SeededRandom> source_{std::in_place, 1};
-};
 
 // One answer: its request, where the hint hand points when it goes live, what is pressed
 // first ("" none), where the hand points while that is carried, and what is pressed next.
@@ -107,61 +67,9 @@ const std::map<std::string, Answer> kDrinks = {
 const std::vector<std::string> kDrinkList = {"wantLalylaWater", "wantLiamWater", "wantAndrewWater", "wantVinaWater",
                                              "wantPimsyWater"};
 
-// Step2 hosted the way the level host does it, on the real assets.
-class Level2Play : public ::testing::Test {
+class Level2Play : public ShippedLevel<levels::Step2> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
-        shell::MainClass::resetClassFields();
-        assets.audio.setCheckFiles(false);
-        shell::MainClass::soundController = std::make_shared<SC>(assets.audio, assets.lib);
-        player = std::make_unique<runtime::Player>(assets.lib, random);
-        level = std::dynamic_pointer_cast<levels::Step2>(player->create("Step2"));
-        ASSERT_NE(level, nullptr);
-        player->stage().addChild(level);
-        level->gotoAndStop(1);
-        level->init();
-        using runtime::EventType;
-        level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
-        level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
-    }
-    void TearDown() override {
-        // Debug and sanitizer builds record every name or label the code asks for in vain.
-        const auto& faults = levels::Level::namingFaults();
-        EXPECT_TRUE(faults.empty()) << faults.size() << " naming faults, the first: " << faults.front();
-        levels::Level::clearNamingFaults();
-        level.reset();
-        player.reset();
-        shell::MainClass::soundController.reset();
-        shell::MainClass::resetClassFields();
-    }
-    void tick() {
-        player->tick();
-        assets.audio.advance(40);
-    }
-    bool until(const std::function<bool()>& cond, int limit) {
-        for (int i = 0; i < limit && !cond(); ++i) tick();
-        return cond();
-    }
-    [[nodiscard]] std::string requests() const {
-        return level->tracks[kPimsy].request + " / " + level->tracks[kFriend].request + " / " +
-               level->tracks[kTeacher].request;
-    }
-    // Presses at the centre of an instance of the scene (a dotted path).
-    void pressOn(const std::string& path) {
-        const runtime::DisplayObject* o = level->object(path);
-        ASSERT_NE(o, nullptr) << path;
-        const runtime::Rect b = o->getBounds(nullptr);
-        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-        player->pointerMove(x, y);
-        player->pointerDown(x, y);
-        player->pointerUp(x, y);
-    }
-
-    Assets assets;
-    Reseedable random;
-    std::unique_ptr<runtime::Player> player;
-    std::shared_ptr<levels::Step2> level;
+    Level2Play() : ShippedLevel("Step2") {}
 };
 
 TEST_F(Level2Play, TheRideInStoryOrderReachesTheParcelWith2500Points) {
@@ -233,3 +141,4 @@ TEST_F(Level2Play, EveryOrderOfTheFiveDrinksCanBeDrawnAndAkitosComesLast) {
 }
 
 }  // namespace
+}  // namespace leveltest

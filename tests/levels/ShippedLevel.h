@@ -58,7 +58,9 @@ class ShippedLevel : public ::testing::Test {
 protected:
     using SC = sound::SoundController;
 
-    explicit ShippedLevel(std::string className) : className_(std::move(className)) {}
+    // Without `hosted` no event reaches the level: its clip scripts run alone.
+    explicit ShippedLevel(std::string className, bool hosted = true)
+        : className_(std::move(className)), hosted_(hosted) {}
 
     void SetUp() override {
         ASSERT_TRUE(assets.problems.empty()) << assets.problems.front();
@@ -67,22 +69,27 @@ protected:
         assets.audio.setCheckFiles(false);
         assets.audio.setDefaultLength(platform::RecordingAudio::kEndless);
         shell::MainClass::soundController = std::make_shared<SC>(assets.audio, assets.lib);
+        beforeLevel();
+        if (HasFatalFailure()) return;
         player = std::make_unique<runtime::Player>(assets.lib, random);
         level = std::dynamic_pointer_cast<L>(player->create(className_));
         ASSERT_NE(level, nullptr);
         player->stage().addChild(level);
         level->gotoAndStop(1);
         level->init();
+        if (!hosted_) return;
         using runtime::EventType;
         level->addEventListener(EventType::MouseDown, this, [this](runtime::Event& e) { level->onDown(e); });
         level->addEventListener(EventType::EnterFrame, this, [this](runtime::Event& e) { level->onEnter(e); });
         level->addEventListener(EventType::MouseMove, this, [this](runtime::Event& e) { level->onMove(e); });
         level->addEventListener(EventType::MouseOut, this, [this](runtime::Event& e) { level->onOut(e); });
     }
+    // What a test readies or checks before the level is made.
+    virtual void beforeLevel() {}
     void TearDown() override {
         // Debug and sanitizer builds record every name or label the code asks for in vain.
         const auto& faults = levels::Level::namingFaults();
-        EXPECT_TRUE(faults.empty()) << faults.front();
+        EXPECT_TRUE(faults.empty()) << faults.size() << " naming faults, the first: " << faults.front();
         levels::Level::clearNamingFaults();
         level.reset();
         player.reset();
@@ -94,8 +101,11 @@ protected:
         for (int i = 0; i < n; ++i) {
             player->tick();
             assets.audio.advance(40);
+            afterTick();
         }
     }
+    // What a test watches tick by tick.
+    virtual void afterTick() {}
     void pressAt(double x, double y) {
         player->pointerMove(x, y);
         player->pointerDown(x, y);
@@ -111,6 +121,12 @@ protected:
     bool until(const std::function<bool()>& cond, int limit) {
         for (int i = 0; i < limit && !cond(); ++i) tick();
         return cond();
+    }
+    // The open request of every track, in track order.
+    [[nodiscard]] std::string requests() const {
+        std::string all;
+        for (std::size_t i = 0; i < level->tracks.size(); ++i) all += (i > 0 ? " / " : "") + level->tracks[i].request;
+        return all;
     }
     int bar() const { return level->clip("gameBar")->currentFrame(); }
     std::string label(const std::string& path) const { return level->labelOf(path); }
@@ -133,6 +149,7 @@ protected:
 
 private:
     std::string className_;
+    bool hosted_;
 };
 
 }  // namespace leveltest
