@@ -23,6 +23,7 @@
 
 #include "host/GameHost.h"
 #include "levels/common/Level.h"
+#include "levels/level3/Step3.h"
 #include "platform/headless/HeadlessCursor.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/RecordingAudio.h"
@@ -212,7 +213,9 @@ private:
     // the place to put down what is carried. A child following the hint hand does this.
     std::optional<runtime::Point> helpfulPoint() const {
         const levels::Level* l = game_->level();
-        if (!l || !l->canPick || l->endGame) return std::nullopt;
+        if (!l || l->endGame) return std::nullopt;
+        if (auto p = lotionPoint(*l)) return p;
+        if (!l->canPick) return std::nullopt;
         for (const levels::Answer& a : l->table().answers) {
             if (a.form == levels::Answer::Form::None) continue;
             const auto track = static_cast<std::size_t>(a.track);
@@ -230,6 +233,27 @@ private:
             if (!o) o = findNamed(*l, name);
             if (o && o->visible())
                 if (auto p = centreOnStage(*o)) return p;
+        }
+        return std::nullopt;
+    }
+
+    // At the pool: the next spot a carried lotion drops on, or the next spot still to rub.
+    std::optional<runtime::Point> lotionPoint(const levels::Level& l) const {
+        if (!dynamic_cast<const levels::Step3*>(&l)) return std::nullopt;
+        const bool carriesLotion =
+            l.dragObject == "dragMc" && (l.labelOf("dragMc") == "bodyLotion" || l.labelOf("dragMc") == "hairLotion");
+        for (const levels::RubSet& set : levels::Step3::rubSets()) {
+            const bool rubbing = l.dragObject.empty() && l.live(set.track) &&
+                                 l.tracks[static_cast<std::size_t>(set.track)].request == set.rubRequest;
+            for (const auto& [hit, lotion] : set.spots) {
+                const runtime::MovieClip* clip = l.clip(lotion);
+                const runtime::MovieClip* mc = l.clip(lotion + ".mc");
+                const bool ready = carriesLotion && clip && clip->currentFrame() == 1 && l.object(hit) &&
+                                   l.object(hit)->mouseEnabled();
+                const bool toRub = rubbing && mc && mc->currentLabel() != "end";
+                if (ready || toRub)
+                    if (const runtime::DisplayObject* o = l.object(hit)) return centreOnStage(*o);
+            }
         }
         return std::nullopt;
     }
@@ -603,13 +627,18 @@ TEST(MonkeySoak, TwoHundredThousandTicksOfLevelOne) {
     EXPECT_GE(levelTicks, 200'000u);
 }
 
-// The same in level 2, the busiest scene, with its three tracks and its jolt.
-TEST(MonkeySoak, TwoHundredThousandTicksOfLevelTwo) {
+// The same in level 2, the busiest scene, with its three tracks and its jolt, and in level 3,
+// whose random moves also rub over the lotion spots.
+class MonkeyStay : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyStay, TwoHundredThousandTicksInTheLevel) {
     std::uint64_t levelTicks = 0;
     int levelUps = 0;
-    for (const Temper t : {Temper{7, 0.9, 0.0005, true}, Temper{8, 0.0, 0.0005, true}}) {
+    const int level = GetParam();
+    for (const Temper t : {Temper{static_cast<std::uint64_t>(5 + 2 * level), 0.9, 0.0005, true},
+                           Temper{static_cast<std::uint64_t>(6 + 2 * level), 0.0, 0.0005, true}}) {
         Monkey monkey(t, 100'000, true);
-        monkey.soakIn(2);
+        monkey.soakIn(level);
         const auto broken = monkey.run();
         ASSERT_FALSE(broken) << *broken;
         levelTicks += monkey.coverage().levelTicks;
@@ -617,7 +646,10 @@ TEST(MonkeySoak, TwoHundredThousandTicksOfLevelTwo) {
         EXPECT_TRUE(monkey.coverage().screens.count("Level"));
     }
     EXPECT_GE(levelTicks, 200'000u);
-    EXPECT_GT(levelUps, 0) << "the helpful child never won level 2";
+    EXPECT_GT(levelUps, 0) << "the helpful child never won level " << level;
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, MonkeyStay, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& run) { return "level" + std::to_string(run.param); });
 
 }  // namespace

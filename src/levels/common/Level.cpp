@@ -144,6 +144,12 @@ void Level::reportMissing([[maybe_unused]] const std::string& path, [[maybe_unus
         line += "no clip \"" + path + "\" in the scene";
     else
         line += "\"" + path + "\" has no label \"" + label + "\"";
+    noteNamingFault(std::move(line));
+#endif
+}
+
+void Level::noteNamingFault([[maybe_unused]] std::string line) {
+#if GAME_CHECK_NAMES
     std::cerr << line << '\n';
     faults().push_back(std::move(line));
 #endif
@@ -496,6 +502,16 @@ void Level::stopSound(int sound) { stopDirect(sound); }
 void Level::closeBubble(int track) { showFrame(table_.tracks.at(static_cast<std::size_t>(track)).bubble, 1); }
 
 void Level::setCurrent(int track, const std::string& place) { tracks.at(static_cast<std::size_t>(track)).current = place; }
+
+void Level::arriveAt(int track, const std::string& place, const std::string& label) {
+    show(place, label);
+    setCurrent(track, place);
+    setInput(place, true, false);
+}
+
+void Level::showEach(const std::vector<std::string>& places, const std::string& label) {
+    for (const std::string& p : places) show(p, label);
+}
 
 void Level::actHint(int track) {
     if (track < 0 || track >= static_cast<int>(tracks.size())) return;

@@ -95,6 +95,10 @@ public:
     void updateScoreBar();
     void hand1Position(const std::string& label);
     void setCurrent(int track, const std::string& place);  // "" none
+    // A character comes to a place: it shows `label` there, waits there and takes presses as
+    // itself (its parts report the place's name).
+    void arriveAt(int track, const std::string& place, const std::string& label);
+    void showEach(const std::vector<std::string>& places, const std::string& label);
     void lastLaugh();  // the last happy-pause case of every level
     void showLevelUp();
     void calculateStar();
@@ -113,6 +117,7 @@ public:
     // lacks (level, path, label), here and on stderr; other builds skip it silently.
     [[nodiscard]] static const std::vector<std::string>& namingFaults();
     static void clearNamingFaults();
+    static void noteNamingFault(std::string line);  // the same report from elsewhere (clip scripts)
 
     // --- the scene, by instance name or dotted path ---
     [[nodiscard]] runtime::MovieClip* clip(const std::string& path) const;

@@ -10,7 +10,11 @@ SceneClip::SceneClip(const runtime::ClipDef& def, runtime::Player& player, const
 }
 
 void SceneClip::on(int frame, std::function<void()> script) {
-    if (frame >= 1 && frame <= totalFrames()) addFrameScript(frame, std::move(script));
+    if (frame >= 1 && frame <= totalFrames())
+        addFrameScript(frame, std::move(script));
+    else  // the art is shorter than the script: the story would stall here
+        Level::noteNamingFault("clip class \"" + className() + "\" has no frame " + std::to_string(frame) +
+                               " for its script");
 }
 
 void SceneClip::onLevel(int frame, std::function<void(Level&, SceneClip&)> script) {

@@ -16,7 +16,7 @@ public:
     using Setup = std::function<void(SceneClip&)>;
     SceneClip(const runtime::ClipDef& def, runtime::Player& player, const Setup& setup);
 
-    // A script on a frame; frames beyond the art are left out rather than failing.
+    // A script on a frame; a frame beyond the art is left out (and reported in checked builds).
     void on(int frame, std::function<void()> script);
     // A script that runs with the level this clip plays in (nothing outside a level).
     void onLevel(int frame, std::function<void(Level&, SceneClip&)> script);

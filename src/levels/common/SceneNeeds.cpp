@@ -57,11 +57,14 @@ bool placedBelow(const runtime::Library& lib, const runtime::ClipDef& def, const
     return false;
 }
 
-// The places a track's character waits on: where its answers want it.
+// The places a track's character waits on: where its answers want it, unless the request
+// starts no waiting.
 std::set<std::string> placesOf(const LevelTable& t, int track) {
     std::set<std::string> out;
+    const TrackConfig& cfg = t.tracks.at(static_cast<std::size_t>(track));
     for (const Answer& a : t.answers) {
-        if (a.track == track && !a.place.empty()) out.insert(a.place);
+        const bool waits = cfg.waits && !anyMatches(cfg.exempt, a.request);
+        if (a.track == track && !a.place.empty() && waits) out.insert(a.place);
         if (a.alsoWaits && a.alsoWaits->first == track) out.insert(a.alsoWaits->second);
     }
     return out;

@@ -9,8 +9,6 @@ using SC = sound::SoundController;
 
 namespace {
 
-Step2& s2(Level& l) { return static_cast<Step2&>(l); }
-
 // The place clips that wait, by character, and the spares that start blank.
 const std::vector<std::string> kPlaces = {"baby", "baby1", "baby2", "layla", "layla1", "layla2", "akito", "akito1",
                                           "akito2", "liam", "liam1", "andrew", "vina", "mam", "mam1", "mam2"};
@@ -22,10 +20,6 @@ const std::vector<std::string> kSeated = {"baby", "layla", "mam", "akito", "liam
 void bothRest(Level& l) {
     l.stopWaiting(kPimsy);
     l.stopWaiting(kFriend);
-}
-
-void showAll(Level& l, const std::vector<std::string>& places, const std::string& label) {
-    for (const std::string& p : places) l.show(p, label);
 }
 
 // The happy-pause endings, tested in this order when the pause has held 20 ticks.
@@ -62,7 +56,7 @@ std::vector<HappyCase> happyEndings() {
         l.playEffects("stopLaugh");
         l.playEffects("groupClapStop");
         l.stopSound(SC::SOUND_CLAP);
-        s2(l).loopLaylaCnt = 0;
+        step2Of(l).loopLaylaCnt = 0;
         bothRest(l);
         l.show("layla2", "blank");
         l.playEffects("allScared");
@@ -80,7 +74,7 @@ std::vector<HappyCase> happyEndings() {
         l.show("baby", "clap");
         bothRest(l);
         l.playEffects("groupClap");
-        showAll(l, {"mam", "liam1", "andrew", "vina", "layla1"}, "clap");
+        l.showEach({"mam", "liam1", "andrew", "vina", "layla1"}, "clap");
     };
     HappyCase clapEnds;  // the claps end: Akito is to go back to his seat
     clapEnds.holds = [](const Level& l) { return l.showing("baby", "clap"); };
@@ -90,8 +84,8 @@ std::vector<HappyCase> happyEndings() {
         l.playEffects("groupClapStop");
         l.show("baby", "normal");
         bothRest(l);
-        showAll(l, {"mam", "liam1", "layla1", "akito2"}, "normal");
-        showAll(l, {"andrew", "vina"}, "lookAtMiddle");
+        l.showEach({"mam", "liam1", "layla1", "akito2"}, "normal");
+        l.showEach({"andrew", "vina"}, "lookAtMiddle");
         l.placeBubble(kFriend, 668, 302, 1, 1);  // over Akito on the stage
         l.post(kFriend, "akitoBackToSit");
     };
@@ -191,10 +185,10 @@ LevelTable level2Table() {
     // after the teacher sits down from the snacks.
     t.timers[0] = {20, [](Level& l) {
                        l.show("baby", "blank");
-                       s2(l).loopLaylaCnt = 1;
+                       step2Of(l).loopLaylaCnt = 1;
                        l.show("layla1", "catchParcelLayla");
                    }};
-    t.timers[1] = {15, [](Level& l) { s2(l).randomOrder2(); }};
+    t.timers[1] = {15, [](Level& l) { step2Of(l).randomOrder2(); }};
 
     t.noSnapBack = {"chipsBox",  "chipsWrapped", "LalylaWater", "AkitoWater", "LiamWater",
                     "AndrewWater", "VinaWater",  "parcelMc",    "plane"};

@@ -112,6 +112,9 @@ protected:
     void beforeLevelUp() override;
 };
 
+// The running level as level 2, for the rows and the table's hooks.
+[[nodiscard]] inline Step2& step2Of(Level& l) { return static_cast<Step2&>(l); }
+
 // Level 2's table: tracks, ladders, stoppers, happy-pause endings, timers, effect names and
 // the chain, one row a request in story order: steps 1 to 26, then 27 to 39.
 [[nodiscard]] LevelTable level2Table();

@@ -11,19 +11,6 @@ using SC = sound::SoundController;
 
 namespace {
 
-Step2& s2(Level& l) { return static_cast<Step2&>(l); }
-
-void showAll(Level& l, const std::vector<std::string>& places, const std::string& label) {
-    for (const std::string& p : places) l.show(p, label);
-}
-
-// A carried character arrives: the place shows it, waits there and takes presses as itself.
-void arrive(Level& l, int track, const std::string& place, const std::string& label) {
-    l.show(place, label);
-    l.setCurrent(track, place);
-    l.setInput(place, true, false);
-}
-
 // The parcel is left on the chair as its holder is carried off; it is picked up from there
 // only once the radio plays again.
 void parcelOnChair(Level& l) {
@@ -116,7 +103,7 @@ std::vector<Answer> partyChain() {
         figure(kFriend, "wantLaylaStage", "layla1", "layla1", "Dlayla", "hitStagePlace", "dropStageLbl")
             .picked(parcelOnChair)
             .then([](Level& l) {
-                arrive(l, kFriend, "layla2", "normal");
+                l.arriveAt(kFriend, "layla2", "normal");
                 l.show("layla2", "twinkleSong");
                 l.playEffects("twinkleSongSound");
             }),
@@ -124,14 +111,14 @@ std::vector<Answer> partyChain() {
         // 31: Layla back to her seat after the jolt.
         figure(kFriend, "laylaBackToSit2", "layla2", "layla2", "Dlayla", "hitBaby1Place", "dropBaby1Lbl")
             .then([](Level& l) {
-                arrive(l, kFriend, "layla1", "tense");
+                l.arriveAt(kFriend, "layla1", "tense");
                 laylaBubbleAtSeat(l);
                 l.show("mam", "dntWrrySay");
             }),
 
         // 32: the parcel to Layla; game 2.
         carry(kFriend, "laylaWantParcel", "layla1", "parcelChairMc", "layla1").then([](Level& l) {
-            s2(l).loopAkitoCnt = 1;
+            step2Of(l).loopAkitoCnt = 1;
             l.show("layla1", "throwParcel");
             l.show("akito1", "parcelCatchAkito");
         }),
@@ -143,19 +130,19 @@ std::vector<Answer> partyChain() {
         figure(kFriend, "pickMeFrmChair", "akito1", "akito1", "Dakito", "hitStagePlace", "dropStageLbl")
             .picked(parcelOnChair)
             .then([](Level& l) {
-                arrive(l, kFriend, "akito2", "normal");
+                l.arriveAt(kFriend, "akito2", "normal");
                 l.show("akito2", "makeFunnyFaces");
                 l.playEffects("akitoTeaseSound");
                 l.show("baby", "laugh");
                 l.playEffects("laugh");
                 startHappyPause(l);
-                showAll(l, {"layla1", "liam1", "andrew", "vina"}, "laugh");
+                l.showEach({"layla1", "liam1", "andrew", "vina"}, "laugh");
             }),
 
         // 35: Akito back to his parcel place; the radio for game 3.
         figure(kFriend, "akitoBackToSit", "akito2", "akito2", "Dakito", "hitAkito1Place", "akito1PlaceLbl")
             .then([](Level& l) {
-                arrive(l, kFriend, "akito1", "normal");
+                l.arriveAt(kFriend, "akito1", "normal");
                 akitoBubbleAtSeat(l);
                 l.show("mam", "redioOnForLoop");
                 // Named now so the radio picks its music; asked for once the radio plays.
@@ -164,7 +151,7 @@ std::vector<Answer> partyChain() {
 
         // 36: the parcel to Akito; game 3.
         carry(kFriend, "akitoWantParcel", "akito1", "parcelChairMc", "akito1").then([](Level& l) {
-            Step2& s = s2(l);
+            Step2& s = step2Of(l);
             s.loopPimsyCnt = 1;
             s.isLoopPimsy = true;
             l.show("akito1", "blank");
@@ -181,10 +168,10 @@ std::vector<Answer> partyChain() {
         figure(kPimsy, "babyPickForStage", "baby", "baby", "Dbaby", "hitStagePlace", "dropStageLbl")
             .picked(parcelOnChair)
             .then([](Level& l) {
-                arrive(l, kPimsy, "baby2", "dancingAnim");
+                l.arriveAt(kPimsy, "baby2", "dancingAnim");
                 l.canPick = false;
                 l.playEffects("groupClap");
-                showAll(l, {"mam", "liam1", "andrew", "vina", "layla1", "akito1"}, "clap");
+                l.showEach({"mam", "liam1", "andrew", "vina", "layla1", "akito1"}, "clap");
             }),
     };
 }
@@ -197,7 +184,7 @@ void Step2::redioOnDone() {
         showFrame("musicBox", 2);
         show("mam", "normal");
         playMusic(SC::MUSIC_MUSICPLAYER1);
-        showAll(*this, {"baby", "layla1", "akito1", "liam1", "andrew", "vina"}, "moveWithMusic");
+        showEach({"baby", "layla1", "akito1", "liam1", "andrew", "vina"}, "moveWithMusic");
         isCan[0] = true;  // Pimsy's first throw, 20 ticks on
         return;
     }
@@ -222,7 +209,7 @@ void Step2::redioOnForLoopDone() {
     else
         return;
     show("baby", "Music2");
-    showAll(*this, {"layla1", "akito1", "liam1", "andrew", "vina"}, "moveWithMusic");
+    showEach({"layla1", "akito1", "liam1", "andrew", "vina"}, "moveWithMusic");
     setInput("parcelChairMc", true, false);
     post(kFriend, request);
 }
@@ -264,12 +251,12 @@ void Step2::catchParcelLiamDone() {
 void Step2::catchParcelBabyDone() {
     if (loopPimsyCnt == 3 && !PimsyGotParcel) {
         PimsyGotParcel = true;
-        showAll(*this, {"akito1", "liam1"}, "normal");
+        showEach({"akito1", "liam1"}, "normal");
         show("baby", "normalParcel");
         post(kTeacher, "wantPimsyAction");
         return;
     }
-    showAll(*this, {"akito1", "liam1"}, "normal");
+    showEach({"akito1", "liam1"}, "normal");
     if (!laylaGotParcel && ++loopLaylaCnt == 2) radioOff(*this, SecTimeForLayla);
     throwPimsyToLayla(*this);
 }
@@ -307,15 +294,15 @@ void Step2::hurrayLiamDone() {
     const std::string act = tracks[kTeacher].request;
     if (act == "wantLaylaAction") {
         cheersEnd(*this);
-        showAll(*this, {"baby", "liam1", "akito1"}, "normal");
-        showAll(*this, {"andrew", "vina"}, "lookAtMiddle");
+        showEach({"baby", "liam1", "akito1"}, "normal");
+        showEach({"andrew", "vina"}, "lookAtMiddle");
         setCurrent(kFriend, "layla1");
         laylaBubbleAtSeat(*this);
         post(kFriend, "wantLaylaStage");
     } else if (act == "wantPimsyAction") {
         cheersEnd(*this);
-        showAll(*this, {"layla1", "liam1", "akito1"}, "normal");
-        showAll(*this, {"andrew", "vina"}, "lookAtMiddle");
+        showEach({"layla1", "liam1", "akito1"}, "normal");
+        showEach({"andrew", "vina"}, "lookAtMiddle");
         setCurrent(kPimsy, "baby");
         setInput("baby", true, false);
         show("baby", "thinkganGumStyle");
@@ -336,14 +323,14 @@ void Step2::ummSayDone() {
     playEffects("laugh");
     startHappyPause(*this);
     playEffects("groupClap");
-    showAll(*this, {"mam", "akito1", "liam1", "andrew", "vina"}, "clap");
+    showEach({"mam", "akito1", "liam1", "andrew", "vina"}, "clap");
 }
 
 void Step2::busJurkDone() {
     gotoAndStop(1);
     show("layla2", "tense");
     show("liam1", "sobbing");
-    showAll(*this, {"akito1", "vina", "andrew"}, "tense");
+    showEach({"akito1", "vina", "andrew"}, "tense");
     show("baby", "hold");
     for (const char* e : {"busBackround", "busJerkSoundStop", "tense", "LaylaTense", "AkitoTense", "LiamTense",
                           "AndrewTense", "VinaTense"})
@@ -363,7 +350,7 @@ void Step2::busJurkDone() {
 }
 
 void Step2::dntWrrySayDone() {
-    showAll(*this, {"baby", "layla1", "akito1", "liam1", "andrew", "vina"}, "normal");
+    showEach({"baby", "layla1", "akito1", "liam1", "andrew", "vina"}, "normal");
     show("mam", "redioOnForLoop");
     // Named now so the radio picks its music; asked for once the radio plays.
     tracks[kFriend].request = "laylaWantParcel";
@@ -387,7 +374,7 @@ void Step2::amageingPimsyDone() {
     show("mam", "normal");
     show("baby2", "endLaugh");
     playEffects("laugh");
-    showAll(*this, {"akito1", "layla1", "liam1", "andrew", "vina"}, "laugh");
+    showEach({"akito1", "layla1", "liam1", "andrew", "vina"}, "laugh");
     setBar(100);
     canPick = false;
     startHappyPause(*this);

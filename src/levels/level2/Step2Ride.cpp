@@ -9,8 +9,6 @@ namespace levels {
 
 namespace {
 
-Step2& s2(Level& l) { return static_cast<Step2&>(l); }
-
 // Where each asker's cloud sits in this bus: the bubble's origin is the tip of its dots,
 // beside the asker's head, the cloud up-left of it (up-right when mirrored).
 void bubbleOverPimsy(Level& l) { l.placeBubble(kPimsy, 388, 322, 1, 1); }
@@ -23,13 +21,6 @@ void bubbleOverAndrew(Level& l) { l.placeBubble(kFriend, 126, 232, -1, 1); }
 void bubbleOverVina(Level& l) { l.placeBubble(kFriend, 166, 232, 1, 1); }
 void bubbleOverTeacherSeated(Level& l) { l.placeBubble(kTeacher, 614, 292, -1, 1); }
 void bubbleOverTeacherInFront(Level& l) { l.placeBubble(kTeacher, 704, 236, 1, 1); }
-
-// A place clip the character has come to: presses on it report its own name.
-void arrive(Level& l, int track, const std::string& place, const std::string& label) {
-    l.show(place, label);
-    l.setCurrent(track, place);
-    l.setInput(place, true, false);
-}
 
 // Pimsy's own things: picked from the pick list, pointed at until carried, pointed at again
 // after a glide back.
@@ -60,7 +51,7 @@ Answer friendDrink(const std::string& request, const std::string& place, const s
         .hint(hintLabel)
         .then([place](Level& l) {
             l.show(place, "drinkWater");
-            s2(l).randomOrder2();
+            step2Of(l).randomOrder2();
         });
 }
 
@@ -97,7 +88,7 @@ std::vector<Answer> rideChain() {
         figure(kPimsy, "wantLaylaPlace", "baby", "baby", "Dbaby", "hitBaby1Place", "dropBaby1Lbl")
             .onFrame(2)
             .hint("baby1Lbl")
-            .then([](Level& l) { arrive(l, kPimsy, "baby1", "touchFinger"); }),
+            .then([](Level& l) { l.arriveAt(kPimsy, "baby1", "touchFinger"); }),
 
         // 5 to 10: tic-tac-toe, one fixed mark a tap.
         tap(kPimsy, "wantPenClick", "baby1", "baby1").hint("hitBaby1Lbl").then([](Level& l) {
@@ -106,14 +97,14 @@ std::vector<Answer> rideChain() {
             l.post(kPimsy, "wantPimsyPaper1");
         }),
         tap(kPimsy, "wantPimsyPaper1", "baby1", "baby1").hint("hitBaby1Lbl").then([](Level& l) {
-            s2(l).cross1 = true;
+            step2Of(l).cross1 = true;
             l.show("baby1", "drawfirstCross");
         }),
         tap(kFriend, "wantLaylaPaper1", "layla", "layla").hint("hitLayla1Lbl").then([](Level& l) {
             l.show("layla", "drawZeroMark");
         }),
         tap(kPimsy, "wantPimsyPaper2", "baby1", "baby1").hint("hitBaby1Lbl").then([](Level& l) {
-            s2(l).cross2 = true;
+            step2Of(l).cross2 = true;
             l.show("baby1", "drawfirstCross");
             l.showFrame("baby1.drawmc.innertikTacMc", 3);
         }),
@@ -127,14 +118,14 @@ std::vector<Answer> rideChain() {
 
         // 11: Pimsy back to her seat.
         figure(kPimsy, "backToSit", "baby1", "baby1", "Dbaby", "hitBabyPlace", "baby1Lbl").then([](Level& l) {
-            arrive(l, kPimsy, "baby", "normal");
+            l.arriveAt(kPimsy, "baby", "normal");
             l.post(kFriend, "laylaBackToSit");
         }),
 
         // 12: Layla to the seat beside Pimsy's.
         figure(kFriend, "laylaBackToSit", "layla", "layla", "Dlayla", "hitBaby1Place", "dropBaby1Lbl")
             .then([](Level& l) {
-                arrive(l, kFriend, "layla1", "normal");
+                l.arriveAt(kFriend, "layla1", "normal");
                 l.show("mam", "seeWatch");
             }),
 
@@ -172,10 +163,10 @@ std::vector<Answer> rideChain() {
         friendDrink("wantAndrewWater", "andrew", "hitAndyBott", "AndrewWater", "andrewBottle", "AndyBottLbl"),
         friendDrink("wantVinaWater", "vina", "hitVinaBott", "VinaWater", "vinaBottle", "VinaBottLbl"),
         carry(kPimsy, "wantPimsyWater", "baby", "pimsyBottle", "baby").then([](Level& l) {
-            s2(l).secTimeDrink = true;
+            step2Of(l).secTimeDrink = true;
             l.playEffects("drinkWater");
             l.show("baby", "drinkWater");
-            s2(l).randomOrder2();
+            step2Of(l).randomOrder2();
         }),
 
         // 21: Akito's drink, always the last.
@@ -205,7 +196,7 @@ std::vector<Answer> rideChain() {
         figure(kTeacher, "pickMeFroPimsy", "mam", "mam", "Dmam", "hitMam2Place", "dropMam2Lbl")
             .hint("mamSeatLbl")
             .then([](Level& l) {
-                arrive(l, kTeacher, "mam2", "normal");
+                l.arriveAt(kTeacher, "mam2", "normal");
                 l.show("mam2", "no");
             }),
     };
@@ -262,10 +253,10 @@ void Step2::comeFrontDone() {
     if (firstFront) {
         firstFront = false;
         show("mam", "blank");
-        arrive(*this, kTeacher, "mam1", "lookHereThere");
+        arriveAt(kTeacher, "mam1", "lookHereThere");
     } else if (SecFrontChips) {
         show("mam", "blank");
-        arrive(*this, kTeacher, "mam1", "normal");
+        arriveAt(kTeacher, "mam1", "normal");
         bubbleOverTeacherInFront(*this);
         post(kTeacher, "wantBiscutBox");
     }
@@ -277,7 +268,7 @@ void Step2::lookHereThereDone() {
 }
 
 void Step2::goBackSideDone() {
-    arrive(*this, kTeacher, "mam", "normal");
+    arriveAt(kTeacher, "mam", "normal");
     if (SecFrontChips) {
         SecFrontChips = false;
         isCan[1] = true;  // the first drink is drawn when it has counted out
@@ -482,7 +473,7 @@ void Step2::okSayAllDone() {
 }
 
 void Step2::parcelGoBackSideDone() {
-    arrive(*this, kTeacher, "mam", "normal");
+    arriveAt(kTeacher, "mam", "normal");
     post(kPimsy, "wantParcel");
 }
 
