@@ -1,18 +1,27 @@
 // Frame and tick costs of the real game in each level built: the scene from the shipped
 // assets, reached through the title (and the win scripts of the levels before it) and its
 // tutorial card, with the first request live. Cases as in render_bench:
-// `--case=NAME --iterations=N` for callgrind.sh.
+// `--case=NAME --iterations=N` for callgrind.sh. A composited frame is the frame after a
+// tick (the tick itself not counted): the compositor draws only what changed, and a still
+// scene would cost nothing.
+//
+// `--played=N` plays level N's win script tick by tick with a composited frame after each
+// tick and has callgrind dump the count of every frame of level N (and of a Cairo frame
+// now and then); bench/played.sh runs it and sums it up. `--size=WxH` sets the output the
+// stage is letterboxed onto.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "PlayedScript.h"
 #include "bench/BenchSupport.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "replay/Script.h"
@@ -20,7 +29,15 @@
 
 namespace {
 
-constexpr int kLevels = 2;
+constexpr int kLevels = 3;
+
+replay::Options options() {
+    replay::Options o;
+    o.assetDir = GAME_ASSET_DIR;
+    o.scriptFile = std::string(GAME_SCRIPT_DIR) + "/bench.replay";  // includes start there
+    o.shots = false;
+    return o;
+}
 
 // The game in a level, driven there by a replay script.
 class Level final {
@@ -43,19 +60,15 @@ private:
             return "tick 60\nclick bar1.start2\nuntil screen Welcome 10\nclick welcome.BtnPlay\n" + card;
         return "include level" + std::to_string(number - 1) + "_win.replay\n" + card;
     }
-    static replay::Options options() {
-        replay::Options o;
-        o.assetDir = GAME_ASSET_DIR;
-        o.scriptFile = std::string(GAME_SCRIPT_DIR) + "/bench.replay";  // includes start there
-        o.shots = false;
-        return o;
-    }
     std::ostringstream out_, err_;
     replay::Session session_;
 };
 
-
-using Step = std::function<void()>;
+// One iteration: `before` uncounted (not timed, not counted by callgrind), then `step`.
+struct Step {
+    std::function<void()> before;
+    std::function<void()> step;
+};
 using Case = std::function<Step(Level&)>;
 
 // The three costs of one level: a frame drawn with Cairo, a frame composited, a tick.
@@ -64,15 +77,15 @@ const std::map<std::string, Case>& kinds() {
         {"frame_cairo",
          [](Level& l) {
              auto r = std::make_shared<platform::HeadlessRenderer>();
-             return [r, &l] { r->render(l.stage()); };
+             return Step{nullptr, [r, &l] { r->render(l.stage()); }};
          }},
         {"frame_composited",
          [](Level& l) {
              auto c = std::make_shared<bench::SoftwareCompositor>();
              c->frame(l.stage());  // warm the caches
-             return [c, &l] { c->frame(l.stage()); };
+             return Step{[&l] { l.player().tick(); }, [c, &l] { c->frame(l.stage()); }};
          }},
-        {"tick", [](Level& l) { return [&l] { l.player().tick(); }; }},
+        {"tick", [](Level& l) { return Step{nullptr, [&l] { l.player().tick(); }}; }},
     };
     return all;
 }
@@ -87,8 +100,15 @@ int parseCase(const std::string& name, std::string& kind) {
 
 void runCase(benchmark::State& state, int number, const std::string& kind) {
     Level level(number);
-    const Step step = kinds().at(kind)(level);
-    for (auto _ : state) step();
+    const Step s = kinds().at(kind)(level);
+    for (auto _ : state) {
+        if (s.before) {
+            state.PauseTiming();
+            s.before();
+            state.ResumeTiming();
+        }
+        s.step();
+    }
 }
 
 void registerAll() {
@@ -97,22 +117,99 @@ void registerAll() {
         benchmark::RegisterBenchmark((prefix + "frame_cairo").c_str(),
                                      [n](benchmark::State& s) { runCase(s, n, "frame_cairo"); })
             ->Unit(benchmark::kMillisecond);
+        // Fixed counts: the level clock runs out after 6,000 ticks and the lose screen is cheaper.
         benchmark::RegisterBenchmark((prefix + "frame_composited").c_str(),
                                      [n](benchmark::State& s) { runCase(s, n, "frame_composited"); })
-            ->Unit(benchmark::kMillisecond);
-        // A fixed count: the level clock runs out after 6,000 ticks and the lose screen is cheaper.
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1000);
         benchmark::RegisterBenchmark((prefix + "tick").c_str(), [n](benchmark::State& s) { runCase(s, n, "tick"); })
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(2000);
     }
 }
 
+// --- a level played through ------------------------------------------------------------
+
+// Level N's win script played with a composited frame after every tick; the frames are
+// counted (dumped to callgrind) from the end of the win of the level before it on.
+class PlayedLevel final {
+public:
+    PlayedLevel(int number, int width, int height, int cairoEvery)
+        : number_(number), cairoEvery_(cairoEvery), session_(options(), out_, err_), compositor_(width, height),
+          script_(session_, err_, [this] { return frame(); }, [this](const std::string& included) {
+              if (included == "level" + std::to_string(number_ - 1) + "_win.replay") measuring_ = true;
+          }) {}
+
+    bool play() {
+        if (session_.open() != replay::Outcome::Ok) return fail("the game did not open");
+        measuring_ = number_ == 1;
+        if (!script_.run(std::filesystem::path(GAME_SCRIPT_DIR) / ("level" + std::to_string(number_) + "_win.replay")))
+            return fail(script_.failure());
+        return true;
+    }
+
+private:
+    bool fail(const std::string& why) {
+        std::fprintf(stderr, "level_bench: level %d played: %s\n", number_, why.c_str());
+        return false;
+    }
+
+    bool frame() {
+        runtime::Stage& stage = session_.game().player().stage();
+        if (!measuring_) {
+            compositor_.frame(stage);
+            return true;
+        }
+        const nlohmann::json state = session_.game().state();
+        const auto screen = state.find("screen");
+        const auto paused = state.find("paused");
+        const std::string label = "frame " + std::to_string(session_.game().ticks()) + " " +
+                                  (screen != state.end() && screen->is_string() ? screen->get<std::string>() : "-") +
+                                  (paused != state.end() && *paused == true ? " paused" : "");
+        CALLGRIND_ZERO_STATS;
+        compositor_.frame(stage);
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
+        const auto& s = compositor_.renderer().stats();
+        std::printf("%s rects %zu pixels %zu draws %zu opaque %zu rasterised %zu%s\n", label.c_str(), s.rects, s.pixels,
+                    s.draws, s.opaqueCopies, s.rasterised, s.full ? " full" : "");
+        if (cairoEvery_ > 0 && ++frames_ % cairoEvery_ == 0) {
+            CALLGRIND_ZERO_STATS;
+            cairo_.render(stage);
+            CALLGRIND_DUMP_STATS_AT(("cairo " + std::to_string(session_.game().ticks())).c_str());
+        }
+        return true;
+    }
+
+    int number_;
+    int cairoEvery_;
+    bool measuring_ = false;
+    long frames_ = 0;
+    std::ostringstream out_, err_;
+    replay::Session session_;
+    bench::SoftwareCompositor compositor_;
+    platform::HeadlessRenderer cairo_;
+    rendertest::PlayedScript script_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
+    if (const std::string played = bench::argValue(argc, argv, "played"); !played.empty()) {
+        const int number = std::atoi(played.c_str());
+        int width = runtime::Stage::kWidth, height = runtime::Stage::kHeight;
+        if (const std::string size = bench::argValue(argc, argv, "size"); !size.empty())
+            std::sscanf(size.c_str(), "%dx%d", &width, &height);
+        const std::string every = bench::argValue(argc, argv, "cairo-every");
+        if (number < 1 || number > kLevels || width < 1 || height < 1) {
+            std::fprintf(stderr, "usage: level_bench --played=N [--size=WxH] [--cairo-every=K]  (N from 1 to %d)\n",
+                         kLevels);
+            return 2;
+        }
+        PlayedLevel level(number, width, height, every.empty() ? 50 : std::atoi(every.c_str()));
+        return level.play() ? 0 : 1;
+    }
     const std::string name = bench::argValue(argc, argv, "case");
     if (!name.empty()) {
         std::string kind;
@@ -124,8 +221,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         Level level(number);
-        const Step step = kinds().at(kind)(level);
-        for (long i = 0; i < iterations; ++i) step();
+        const Step s = kinds().at(kind)(level);
+        for (long i = 0; i < iterations; ++i) {
+            if (s.before) bench::uncounted(s.before);
+            s.step();
+        }
         return 0;
     }
     registerAll();

@@ -1,5 +1,5 @@
-// Frame and tick costs of the busy scene: a frame drawn directly with Cairo, a frame
-// composited from the SDL renderer's warm caches, and one logic tick of the player.
+// Frame and tick costs of the busy scene: a frame drawn directly with Cairo, the whole
+// frame composited from the SDL renderer's warm caches, and one logic tick of the player.
 //
 // Besides the Google Benchmark runs, `render_bench --case=NAME --iterations=N` runs one case
 // N times and nothing else, for counting instructions under callgrind (see callgrind.sh);
@@ -30,10 +30,14 @@ Step cairoFrame(bench::BusyScene& scene) {
     return [headless, &scene] { headless->render(scene.stage()); };
 }
 
+// The whole stage composited again each time: what a frame costs at most.
 Step compositedFrame(bench::BusyScene& scene) {
     auto compositor = std::make_shared<bench::SoftwareCompositor>();
     compositor->frame(scene.stage());  // warm the caches
-    return [compositor, &scene] { compositor->frame(scene.stage()); };
+    return [compositor, &scene] {
+        compositor->renderer().redrawAll();
+        compositor->frame(scene.stage());
+    };
 }
 
 Step logicTick(bench::BusyScene& scene) {

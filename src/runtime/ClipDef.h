@@ -30,6 +30,7 @@ struct TextDef {
 // Position and look of a placed child on one frame.
 struct Transform {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 // A change of a placed child's transform from `frame` on. With `tween`, values are

@@ -42,8 +42,12 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
 }
 
 void DisplayObject::applyTimelineTransform(const Transform& t) {
-    if (!scripted_) t_ = t;
+    if (scripted_ || t == t_) return;
+    t_ = t;
+    changed();
 }
+
+void DisplayObject::changed() { changedAt_ = player_->noteChange(); }
 
 void DisplayObject::enterFrameListenersChanged() {
     const bool listening = hasEventListener(EventType::EnterFrame);

@@ -3,6 +3,7 @@
 // link is a plain back pointer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,24 +42,30 @@ public:
     [[nodiscard]] double scaleY() const { return t_.scaleY; }
     [[nodiscard]] double rotation() const { return t_.rotation; }
     [[nodiscard]] double alpha() const { return t_.alpha; }
-    void setX(double v) { t_.x = v; scripted_ = true; }
-    void setY(double v) { t_.y = v; scripted_ = true; }
-    void setScaleX(double v) { t_.scaleX = v; scripted_ = true; }
-    void setScaleY(double v) { t_.scaleY = v; scripted_ = true; }
-    void setRotation(double v) { t_.rotation = v; scripted_ = true; }
-    void setAlpha(double v) { t_.alpha = v; scripted_ = true; }
+    void setX(double v) { setScripted(t_.x, v); }
+    void setY(double v) { setScripted(t_.y, v); }
+    void setScaleX(double v) { setScripted(t_.scaleX, v); }
+    void setScaleY(double v) { setScripted(t_.scaleY, v); }
+    void setRotation(double v) { setScripted(t_.rotation, v); }
+    void setAlpha(double v) { setScripted(t_.alpha, v); }
 
     // A mirror on top of the transform, whoever sets that (code or the timeline's keys):
     // keeps a picture readable inside a parent that is itself mirrored.
     [[nodiscard]] bool mirroredX() const { return mirrorX_; }
     [[nodiscard]] bool mirroredY() const { return mirrorY_; }
     void setMirror(bool x, bool y) {
+        if (x == mirrorX_ && y == mirrorY_) return;
         mirrorX_ = x;
         mirrorY_ = y;
+        changed();
     }
 
     [[nodiscard]] bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (v == visible_) return;
+        visible_ = v;
+        changed();
+    }
 
     // Whether this object itself can be the target of pointer events. Shapes and bitmaps
     // never are: a press on them goes to the nearest parent that takes input.
@@ -67,7 +74,11 @@ public:
 
     // Output of this object and its children is clipped to this rectangle (own space).
     [[nodiscard]] const std::optional<Rect>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+    void setClipRect(std::optional<Rect> r) {
+        if (r == clipRect_) return;
+        clipRect_ = r;
+        changed();
+    }
 
     [[nodiscard]] DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is shown on, or null when it is not on the display list.
@@ -93,6 +104,12 @@ public:
     // Drawn content under a point given in this object's own space (children included).
     [[nodiscard]] virtual bool hitShape(Point local) const = 0;
 
+    // The player's revision (Player::revision) at the last change of how this object and
+    // everything beneath it show: transform, mirror, visibility, alpha, clip, content, being
+    // added or moved in its parent's order. A renderer redraws an object when it or one of
+    // its parents changed since the revision it drew; removals it finds by their absence.
+    [[nodiscard]] std::uint64_t changedAt() const { return changedAt_; }
+
     // --- timeline bookkeeping, used by MovieClip ---
     [[nodiscard]] bool scripted() const { return scripted_; }
     void applyTimelineTransform(const Transform& t);
@@ -102,10 +119,18 @@ public:
 
 protected:
     void enterFrameListenersChanged() override;
+    // Something drawn changed: stamps this object with the player's next revision.
+    void changed();
 
 private:
     friend class DisplayObjectContainer;
     [[nodiscard]] Rect getBoundsInParent() const;
+    void setScripted(double& field, double v) {
+        scripted_ = true;
+        if (field == v) return;
+        field = v;
+        changed();
+    }
 
     Kind kind_;
     Player* player_;
@@ -120,6 +145,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     MovieClip* placementOwner_ = nullptr;
     int placementIndex_ = -1;
+    std::uint64_t changedAt_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

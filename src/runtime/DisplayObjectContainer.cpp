@@ -38,6 +38,7 @@ DisplayObject& DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
 
 void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
     child->parent_ = this;
+    child->changed();
     children_.insert(children_.begin() + index, std::move(child));
 }
 
@@ -65,6 +66,7 @@ void DisplayObjectContainer::detach(DisplayObject& child) {
     auto keep = children_[i];  // alive until childRemoved() has seen it
     children_.erase(children_.begin() + i);
     child.parent_ = nullptr;
+    child.changed();  // off the list: only the revision moving on matters to a renderer
     childRemoved(child);
 }
 
@@ -72,6 +74,8 @@ void DisplayObjectContainer::setChildIndex(DisplayObject& child, int index) {
     const int from = getChildIndex(child);
     if (from < 0) throw std::invalid_argument("setChildIndex: not a child of this container");
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index out of range");
+    if (index == from) return;
+    child.changed();
     auto keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(keep));

@@ -19,6 +19,7 @@ struct Rect {
     double width = -1;
     double height = -1;
 
+    friend bool operator==(const Rect&, const Rect&) = default;
     [[nodiscard]] bool empty() const { return width < 0 || height < 0; }
     [[nodiscard]] double right() const { return x + width; }
     [[nodiscard]] double bottom() const { return y + height; }

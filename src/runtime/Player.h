@@ -65,6 +65,12 @@ public:
     void tick();
     [[nodiscard]] std::uint64_t tickCount() const { return tickCount_; }
 
+    // Counts changes to how display objects show (see DisplayObject::changedAt): a renderer
+    // that drew at this revision has nothing new to draw while it stays the same (bitmap
+    // pixels aside, which carry their own version).
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    std::uint64_t noteChange() { return ++revision_; }
+
     // --- pointer input, stage coordinates ---
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
@@ -124,6 +130,7 @@ private:
     std::shared_ptr<Stage> stage_;
     Rasterizer* rasterizer_ = nullptr;
     std::uint64_t tickCount_ = 0;
+    std::uint64_t revision_ = 0;
     bool advancing_ = false;
 
     struct Pending {

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "Pictures.h"
 #include "TestArt.h"
 #include "platform/render/CairoPainter.h"
 #include "platform/render/CairoRasterizer.h"
@@ -30,104 +34,6 @@ using runtime::DisplayObjectContainer;
 using runtime::GradientStop;
 
 std::filesystem::path outputFile(const std::string& name) { return std::filesystem::path(RENDER_TEST_OUTPUT_DIR) / name; }
-
-struct Rgb {
-    int r, g, b;
-};
-Rgb rgb(std::uint32_t p) {
-    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
-}
-
-// An SDL software renderer drawing into a surface: the compositor without a window.
-class SoftwareTarget {
-public:
-    SoftwareTarget(int width, int height)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-        if (renderer_ && (width != runtime::Stage::kWidth || height != runtime::Stage::kHeight))
-            SDL_RenderSetLogicalSize(renderer_, runtime::Stage::kWidth, runtime::Stage::kHeight);
-    }
-    ~SoftwareTarget() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
-    void draw(SdlRenderer& r, const runtime::DisplayObject& root) {
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        r.render(root);
-        SDL_RenderPresent(renderer_);
-    }
-    [[nodiscard]] int width() const { return surface_->w; }
-    [[nodiscard]] int height() const { return surface_->h; }
-    [[nodiscard]] const std::uint32_t* row(int y) const {
-        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
-    }
-    [[nodiscard]] std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
-    bool writePng(const std::filesystem::path& file) const {
-        cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface_->pixels),
-                                                                 CAIRO_FORMAT_RGB24, width(), height(), surface_->pitch);
-        const bool ok = cairo_surface_write_to_png(s, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(s);
-        return ok;
-    }
-
-private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-};
-
-// The reference at any device scale: Cairo straight into a white picture.
-class CairoPicture {
-public:
-    CairoPicture(const runtime::DisplayObject& root, double scale)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(runtime::Stage::kWidth * scale),
-                                              static_cast<int>(runtime::Stage::kHeight * scale))) {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, scale, scale);
-        CairoPainter::paint(cr, root);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-    }
-    ~CairoPicture() { cairo_surface_destroy(surface_); }
-    CairoPicture(const CairoPicture&) = delete;
-    CairoPicture& operator=(const CairoPicture&) = delete;
-    [[nodiscard]] const std::uint32_t* row(int y) const {
-        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                                      y * cairo_image_surface_get_stride(surface_));
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
-struct Difference {
-    double mean = 0;       // mean absolute difference per channel, 0..255
-    double farShare = 0;   // share of pixels with a channel off by more than the threshold
-};
-
-template <class A, class B>
-Difference compare(const A& a, const B& b, int width, int height, int threshold) {
-    double sum = 0;
-    long far = 0;
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* ra = a.row(y);
-        const std::uint32_t* rb = b.row(y);
-        for (int x = 0; x < width; ++x) {
-            const Rgb p = rgb(ra[x]), q = rgb(rb[x]);
-            const int dr = std::abs(p.r - q.r), dg = std::abs(p.g - q.g), db = std::abs(p.b - q.b);
-            sum += dr + dg + db;
-            if (std::max({dr, dg, db}) > threshold) ++far;
-        }
-    }
-    const double n = static_cast<double>(width) * height;
-    return {sum / (3 * n), static_cast<double>(far) / n};
-}
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -256,6 +162,93 @@ protected:
         hidden->setVisible(false);
     }
 
+    // The test scene played: clips whose timelines move an arrow (tweened, then held),
+    // build a ball for some frames and fade it, in several places (rotated, mirrored,
+    // scaled, inside a clip rectangle); changeByCode() does what code does between ticks.
+    void buildPlayedScene() {
+        buildScene();
+        runtime::ClipDef def;
+        def.className = "Walker";
+        def.totalFrames = 40;
+        runtime::Placement a;
+        a.kind = runtime::Placement::Kind::Shape;
+        a.graphic = arrow();
+        const auto key = [](int frame, double x, double y, bool tween, std::optional<double> alpha = {}) {
+            runtime::Keyframe k;
+            k.frame = frame;
+            k.x = x;
+            k.y = y;
+            k.tween = tween;
+            k.alpha = alpha;
+            return k;
+        };
+        a.firstFrame = 1;
+        a.lastFrame = 40;
+        a.keys = {key(1, 0, 0, true), key(12, 170.5, 23.25, false), key(20, 170.5, 23.25, true), key(32, 0, 0, false)};
+        def.placements.push_back(a);
+        runtime::Placement ball;
+        ball.kind = runtime::Placement::Kind::Shape;
+        ball.graphic = graphic("walkerBall", {ellipse(0, 0, 18, 18, solid(240, 60, 160), solid(40, 0, 20), 2)});
+        ball.firstFrame = 8;
+        ball.lastFrame = 16;
+        ball.keys = {key(8, 60, -30, true, 1.0), key(16, 90, -30, false, 0.2)};
+        def.placements.push_back(ball);
+        library.addClip(def);
+
+        const struct {
+            double x, y, sx, sy, rot;
+        } walkers[] = {{40, 60, 1, 1, 0}, {420, 140, -1, 1, 0}, {300, 420, 0.7, 0.7, 15}};
+        for (const auto& w : walkers) {
+            auto clip = player.create("Walker");
+            clip->setX(w.x);
+            clip->setY(w.y);
+            clip->setScaleX(w.sx);
+            clip->setScaleY(w.sy);
+            clip->setRotation(w.rot);
+            stage().addChild(clip);
+        }
+        // One inside the clipped window.
+        auto framed = player.create("Walker");
+        framed->setX(-30);
+        framed->setY(40);
+        static_cast<DisplayObjectContainer&>(*stage().getChildAt(11)).addChild(framed);
+
+        runtime::TextFormat f;
+        f.size = 18;
+        f.color = {120, 20, 20, 255};
+        caption = text(stage(), "Tick 0", 560, 20, 200, 40, f);
+        dragged = shape(stage(), graphic("dragged", {rect(-20, -20, 40, 40, solid(20, 160, 60), solid(0, 60, 0), 2)}), 600, 300);
+    }
+
+    // What code changes at a tick: labels, visibility, order, removal, bitmap pixels,
+    // alpha, mirroring, a clip rectangle, a dragged object at sub-pixel positions. Some
+    // ticks change nothing at all.
+    void changeByCode(int tick) {
+        auto& s = stage();
+        if (tick % 7 == 0) caption->setText("Tick " + std::to_string(tick));
+        if (tick % 5 == 0) s.getChildAt(2)->setVisible(!s.getChildAt(2)->visible());  // the star
+        if (tick % 9 == 0) s.setChildIndex(*s.getChildAt(5), s.numChildren() - 1);    // an arrow on top
+        if (tick % 11 == 0) {
+            auto sun = s.removeChildAt(1);
+            s.addChildAt(sun, 1);
+            sun->setY(sun->y() + 7);
+        }
+        if (tick % 6 == 0) {
+            for (const auto& c : s.children())
+                if (c->kind() == runtime::DisplayObject::Kind::Bitmap)
+                    static_cast<runtime::Bitmap&>(*c).bitmapData()->fill(tick % 12 == 0 ? 0xffc03030u : 0xff3080c0u);
+        }
+        if (tick % 3 == 0) s.getChildAt(8)->setAlpha(0.3 + 0.5 * std::abs(std::sin(tick)));  // the faded pair
+        if (tick % 13 == 0) s.getChildAt(4)->setMirror(!s.getChildAt(4)->mirroredX(), false);
+        if (tick % 4 == 0) s.getChildAt(12)->setClipRect(runtime::Rect{-50.0 + tick % 8, -40, 100, 80});
+        if (tick % 2 == 0) {
+            dragged->setX(600 + 33.3 * std::sin(tick * 0.7));
+            dragged->setY(300 - 1.7 * (tick % 30));
+        }
+    }
+
+    std::shared_ptr<runtime::TextField> caption;
+    std::shared_ptr<runtime::Shape> dragged;
     runtime::Library library;
     runtime::SeededRandom random{7};
     runtime::Player player{library, random};
@@ -330,6 +323,175 @@ TEST_F(RenderTest, ComparisonSeesAWrongPicture) {
     SdlRenderer sdl(target.renderer());
     target.draw(sdl, stage());
     EXPECT_GT(compare(headless, target, 800, 480, 48).farShare, 0.005);
+}
+
+// --- redrawing only what changed ----------------------------------------------------
+
+struct PlayCase {
+    const char* name;
+    int width, height;  // the output; the stage is letterboxed onto it
+    bool bake;
+    // Share of pixels allowed far off the Cairo picture. SDL's software triangles, which
+    // stand in here for a GPU's, put edges up to a pixel off, and this scene has many.
+    double farShare;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+class PartialRedrawTest : public RenderTest, public ::testing::WithParamInterface<PlayCase> {};
+
+// Over a played sequence every frame of the kept picture, redrawn only where something
+// changed, looks like the Cairo picture and is the very picture a full redraw makes.
+TEST_P(PartialRedrawTest, EveryFrameOfAPlayedSceneMatchesAFullRedraw) {
+    const PlayCase& c = GetParam();
+    buildPlayedScene();
+    const double scale = c.width / 800.0;
+    SoftwareTarget partial(c.width, c.height), full(c.width, c.height);
+    SdlRenderer kept(partial.renderer()), whole(full.renderer());
+    kept.setBakesTransforms(c.bake);
+    whole.setBakesTransforms(c.bake);
+    int partialFrames = 0, stillFrames = 0, worstDifferent = 0;
+    for (int tick = 1; tick <= 90; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        player.tick();
+        changeByCode(tick);
+        partial.draw(kept, stage());
+        whole.redrawAll();
+        full.draw(whole, stage());
+        ASSERT_TRUE(tick == 1 || !kept.stats().full || kept.stats().pixels > 0);
+        if (kept.stats().rects == 0) {
+            ++stillFrames;
+            EXPECT_EQ(kept.stats().draws, 0u);
+        } else if (!kept.stats().full) {
+            ++partialFrames;
+        }
+
+        const CairoPicture reference(stage(), scale);
+        const Difference d = compare(reference, partial, c.width, c.height, 48);
+        EXPECT_LT(d.mean, 1.5);
+        EXPECT_LT(d.farShare, c.farShare);
+        int different = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) different += (partial.pixel(x, y) & 0xffffffu) != (full.pixel(x, y) & 0xffffffu);
+        worstDifferent = std::max(worstDifferent, different);
+        if (different > 0 && worstDifferent == different) {
+            ASSERT_TRUE(partial.writePng(outputFile(std::string("partial_") + c.name + ".png")));
+            ASSERT_TRUE(full.writePng(outputFile(std::string("full_") + c.name + ".png")));
+        }
+    }
+    EXPECT_EQ(worstDifferent, 0) << "pixels left stale or cut differently by the redrawn rectangles";
+    EXPECT_GT(partialFrames, 45) << "the sequence must mostly redraw parts";
+    EXPECT_GT(stillFrames, 3) << "and have frames where nothing changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PartialRedrawTest,
+                         ::testing::Values(PlayCase{"Baked", 800, 480, true, 0.005},
+                                           PlayCase{"BakedDoubleScale", 1600, 960, true, 0.005},
+                                           PlayCase{"Triangles", 800, 480, false, 0.01}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RenderTest, AFrameWithNoChangeDrawsNothingAndAChangeRedrawsItsPlaceOnly) {
+    buildScene();
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_TRUE(sdl.stats().full);
+    const std::uint32_t starPixel = target.pixel(80, 80);
+
+    // Nothing changed: nothing composited, the kept picture shown again.
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().draws, 0u);
+    EXPECT_EQ(sdl.stats().rects, 0u);
+    EXPECT_EQ(sdl.stats().rasterised, 0u);
+    EXPECT_EQ(target.pixel(80, 80), starPixel);
+    // Setting what is already there is no change either.
+    stage().getChildAt(2)->setX(stage().getChildAt(2)->x());
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().draws, 0u);
+
+    // The star moves a little: its old and new places, a small part of the stage.
+    stage().getChildAt(2)->setX(90);
+    target.draw(sdl, stage());
+    EXPECT_FALSE(sdl.stats().full);
+    EXPECT_GE(sdl.stats().rects, 1u);
+    EXPECT_LT(sdl.stats().pixels, 800u * 480u / 10);
+    EXPECT_LT(sdl.stats().draws, 6u) << "only what lies there";
+    HeadlessRenderer headless;
+    headless.render(stage());
+    EXPECT_LT(compare(headless, target, 800, 480, 48).farShare, 0.005);
+
+    // Hidden: the sky shows where it was.
+    stage().getChildAt(2)->setVisible(false);
+    target.draw(sdl, stage());
+    headless.render(stage());
+    EXPECT_EQ(rgb(target.pixel(90, 90)).r, rgb(headless.pixel(90, 90)).r);
+    EXPECT_LT(sdl.stats().pixels, 800u * 480u / 10);
+
+    // A bitmap's pixels change with no change to the display list.
+    runtime::Bitmap* bitmap = nullptr;
+    for (const auto& o : stage().children())
+        if (o->kind() == runtime::DisplayObject::Kind::Bitmap) bitmap = static_cast<runtime::Bitmap*>(o.get());
+    ASSERT_NE(bitmap, nullptr);
+    bitmap->bitmapData()->fill(0xff00ff00u);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().uploads, 1u);
+    EXPECT_EQ(target.pixel(40, 185) & 0xffffffu, 0x00ff00u);
+    EXPECT_LT(sdl.stats().pixels, 800u * 480u / 10);
+
+    // Asked for, everything again.
+    sdl.redrawAll();
+    target.draw(sdl, stage());
+    EXPECT_TRUE(sdl.stats().full);
+}
+
+// Past the largest texture the compositor makes there is no picture to keep: every frame
+// is drawn whole straight into the output, and rasters too large are drawn scaled up.
+TEST_F(RenderTest, WithoutAKeptPictureEveryFrameIsDrawnWhole) {
+    buildScene();
+    constexpr int width = 4200, height = 2520;  // 5.25 times the stage, past 4096 pixels
+    SoftwareTarget target(width, height);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    const CairoPicture reference(stage(), 5.25);
+    const Difference d = compare(reference, target, width, height, 48);
+    EXPECT_LT(d.mean, 1.5);
+    EXPECT_LT(d.farShare, 0.005);
+    target.draw(sdl, stage());
+    EXPECT_TRUE(sdl.stats().full);
+    EXPECT_GT(sdl.stats().draws, 10u);
+}
+
+TEST_F(RenderTest, OpaqueRastersAreCopiedWithoutBlendingAndClearOnesNotAtAll) {
+    shape(stage(), graphic("ground", {rect(0, 0, 800, 480, solid(90, 160, 90))}));
+    auto panel = shape(stage(), graphic("panel", {rect(0, 0, 300, 200, solid(200, 180, 120))}), 100, 100);
+    // An invisible hit area: a fill with no colour to it.
+    shape(stage(), graphic("hitArea", {rect(0, 0, 300, 300, solid(255, 255, 255, 0))}), 50, 50);
+    auto dot = shape(stage(), graphic("dot", {ellipse(0, 0, 10, 10, solid(20, 20, 160))}), 200, 200);
+
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().draws, 3u) << "the hit area is not drawn";
+    EXPECT_EQ(sdl.stats().opaqueCopies, 2u) << "the ground and the panel";
+
+    // The dot moves on the panel: the panel covers the redrawn place, so nothing beneath
+    // it is drawn, and the panel goes in without blending.
+    dot->setX(230);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().draws, 2u);
+    EXPECT_EQ(sdl.stats().opaqueCopies, 1u);
+    HeadlessRenderer headless;
+    headless.render(stage());
+    const Difference d = compare(headless, target, 800, 480, 48);
+    EXPECT_LT(d.mean, 0.5);
+    EXPECT_EQ(target.pixel(200, 200) & 0xffffffu, 0xc8b478u) << "the panel where the dot was";
+
+    // Faded, an opaque raster blends again.
+    panel->setAlpha(0.5);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().opaqueCopies, 1u) << "only the ground";
+    headless.render(stage());
+    EXPECT_LT(compare(headless, target, 800, 480, 48).mean, 0.5);
 }
 
 // --- transforms, visibility, alpha --------------------------------------------------

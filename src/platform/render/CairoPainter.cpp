@@ -305,25 +305,30 @@ void CairoPainter::drawBitmap(cairo_t* cr, const runtime::BitmapData& data, doub
 }
 
 runtime::Rect CairoPainter::inkBounds(const runtime::Graphic& graphic) {
-    static cairo_surface_t* const scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    static cairo_t* const cr = cairo_create(scratchSurface);
+    // Never less than the ink and cheap to find: a curve lies within its control points,
+    // and a stroke reaches half its width past the path, or as far as a miter may go
+    // (Cairo's default limit of 10 widths) or a square cap's corner.
+    constexpr double kMiterLimit = 10;
     runtime::Rect out;
     for (const auto& e : graphic.elements) {
-        if (e.path.empty()) continue;
-        double x1, y1, x2, y2;
-        if (e.fill.visible()) {
-            buildPath(cr, e.path);
-            cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-            if (x2 > x1 && y2 > y1) out.include(runtime::Rect{x1, y1, x2 - x1, y2 - y1});
+        const bool stroked = strokes(e);
+        if (e.path.empty() || (!e.fill.visible() && !stroked)) continue;
+        runtime::Rect r;
+        for (const auto& cmd : e.path) {
+            const int points = cmd.op == runtime::PathCommand::Op::Cubic  ? 3
+                               : cmd.op == runtime::PathCommand::Op::Close ? 0
+                                                                            : 1;
+            for (int i = 0; i < points; ++i) r.include(cmd.p[i]);
         }
-        if (strokes(e)) {
-            buildPath(cr, e.path);
-            setStrokeStyle(cr, e);
-            cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-            if (x2 > x1 && y2 > y1) out.include(runtime::Rect{x1, y1, x2 - x1, y2 - y1});
+        if (r.empty()) continue;
+        double grow = 0;
+        if (stroked) {
+            grow = e.strokeWidth / 2;
+            if (e.lineJoin == runtime::LineJoin::Miter) grow *= kMiterLimit;
+            else if (e.lineCap == runtime::LineCap::Square) grow *= std::sqrt(2.0);
         }
+        out.include(runtime::Rect{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow});
     }
-    cairo_new_path(cr);
     return out;
 }
 

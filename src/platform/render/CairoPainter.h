@@ -31,8 +31,9 @@ public:
                          double boxWidth, double boxHeight, double alpha = 1.0);
     static void drawBitmap(cairo_t* cr, const runtime::BitmapData& data, double alpha = 1.0);
 
-    // Everything a graphic can put ink on, in its own space (strokes, miters and caps
-    // included); empty for a graphic that draws nothing.
+    // A box around everything a graphic can put ink on, in its own space (strokes, miters
+    // and caps included; it may be a little larger); empty for a graphic with nothing to
+    // draw.
     [[nodiscard]] static runtime::Rect inkBounds(const runtime::Graphic& graphic);
 
     [[nodiscard]] static cairo_matrix_t toCairo(const runtime::Matrix& m);

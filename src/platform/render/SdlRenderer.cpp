@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/render/CairoPainter.h"
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/Player.h"
 #include "runtime/Shape.h"
+#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
 namespace platform {
@@ -24,6 +27,14 @@ constexpr std::size_t kBudgetBytes = 96u << 20;
 // Raster scales step in quarter octaves between 1/8 and 8 of the device scale.
 constexpr int kMinBucket = -12;
 constexpr int kMaxBucket = 12;
+// Baked bitmaps share the graphics' map; their keys carry this in place of a bucket.
+constexpr int kBitmapTag = std::numeric_limits<int>::min();
+
+// Redrawn rectangles: each costs a pass over the frame's draws, so a dozen at most, two
+// that nearly meet become one, and past a share of the picture the whole is redrawn.
+constexpr std::size_t kMaxRects = 12;
+constexpr long kRectOverhead = 64 * 64;
+constexpr double kWholeShare = 0.7;
 
 // The quarter octave at or above the largest axis scale of `m`, so that an object scaled
 // up stays crisp and one rendered at its own size is drawn pixel for pixel.
@@ -35,6 +46,11 @@ int scaleBucket(const Matrix& m) {
 }
 
 double bucketScale(int bucket) { return std::exp2(bucket / 4.0); }
+
+// The linear part of a device matrix in steps of 1/256: under half a pixel off across a
+// 128-pixel object, and instances drawn alike share one raster.
+std::int32_t quantised(double v) { return static_cast<std::int32_t>(std::lround(v * 256)); }
+Matrix fromQuantised(const std::int32_t (&q)[4]) { return Matrix{q[0] / 256.0, q[1] / 256.0, q[2] / 256.0, q[3] / 256.0, 0, 0}; }
 
 using detail::ClipVertex;
 
@@ -91,7 +107,103 @@ std::vector<Point> transformedRect(const Rect& r, const Matrix& m) {
 
 std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+// The parts of `a` outside `b`: up to four rectangles.
+void subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    if (!overlaps(a, b)) {
+        out.push_back(a);
+        return;
+    }
+    const int ab = a.y + a.h, bb = b.y + b.h, ar = a.x + a.w, br = b.x + b.w;
+    if (b.y > a.y) out.push_back({a.x, a.y, a.w, b.y - a.y});
+    if (bb < ab) out.push_back({a.x, bb, a.w, ab - bb});
+    const int y0 = std::max(a.y, b.y), y1 = std::min(ab, bb);
+    if (b.x > a.x) out.push_back({a.x, y0, b.x - a.x, y1 - y0});
+    if (br < ar) out.push_back({br, y0, ar - br, y1 - y0});
+}
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    return {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+}
+// Every pixel a polygon can touch, with a pixel to spare for the rasteriser's rounding.
+SDL_Rect pixelsOf(const std::vector<ClipVertex>& polygon) {
+    double x0 = polygon[0].x, y0 = polygon[0].y, x1 = x0, y1 = y0;
+    for (const auto& v : polygon) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    const auto lo = [](double v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e6, 1e6)); };
+    const auto hi = [](double v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e6, 1e6)); };
+    return {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+}
+
+// Whether a paint can put any colour down.
+bool shows(const runtime::Paint& p) {
+    switch (p.kind) {
+    case runtime::Paint::Kind::None: return false;
+    case runtime::Paint::Kind::Solid: return p.color.a > 0;
+    case runtime::Paint::Kind::Linear:
+    case runtime::Paint::Kind::Radial:
+        return std::any_of(p.stops.begin(), p.stops.end(), [](const runtime::GradientStop& s) { return s.color.a > 0; });
+    }
+    return true;
+}
+
+// A graphic that draws nothing whatever its transform (an invisible hit area).
+bool drawsNothing(const runtime::Graphic& g) {
+    return std::none_of(g.elements.begin(), g.elements.end(), [](const runtime::ShapeElement& e) {
+        return !e.path.empty() && (shows(e.fill) || (e.strokeWidth > 0 && shows(e.stroke)));
+    });
+}
+
+struct Coverage {
+    bool ink = false;    // any pixel not fully clear
+    bool solid = false;  // everything inside `border` clear pixels fully opaque, the border clear
+};
+Coverage coverage(const std::uint32_t* pixels, int width, int height, int strideWords, int border) {
+    Coverage c;
+    c.solid = width > 2 * border && height > 2 * border;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * strideWords;
+        const bool edgeRow = y < border || y >= height - border;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            c.ink = c.ink || a != 0;
+            const bool edge = edgeRow || x < border || x >= width - border;
+            if (edge ? a != 0 : a != 255) c.solid = false;
+            if (c.ink && !c.solid) return c;
+        }
+    }
+    return c;
+}
+
+// Straight colour from premultiplied: un[a][c] = c * 255 / a, rounded.
+const std::uint8_t (&unpremultiplyTable())[256][256] {
+    static const auto table = [] {
+        static std::uint8_t t[256][256];
+        for (std::uint32_t a = 1; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c) t[a][c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+        return &t;
+    }();
+    return *table;
+}
+
 void unpremultiply(const std::uint32_t* src, int width, int height, int strideWords, std::vector<std::uint32_t>& dst) {
+    const auto& un = unpremultiplyTable();
     dst.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = src + static_cast<std::ptrdiff_t>(y) * strideWords;
@@ -103,8 +215,8 @@ void unpremultiply(const std::uint32_t* src, int width, int height, int strideWo
                 out[x] = a == 0 ? 0 : p;
                 continue;
             }
-            const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            out[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+            const std::uint8_t* u = un[a];
+            out[x] = (a << 24) | (std::uint32_t{u[(p >> 16) & 255]} << 16) | (std::uint32_t{u[(p >> 8) & 255]} << 8) | u[p & 255];
         }
     }
 }
@@ -147,12 +259,17 @@ void SdlRenderer::clearCaches() {
     graphics_.clear();
     texts_.clear();
     bitmaps_.clear();
+    inks_.clear();
     bytes_ = 0;
+    // The pictures' records point at entries that are gone.
+    shown_.clear();
+    redrawAll_ = true;
 }
 
 void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     ++frame_;
-    stats_.rasterised = stats_.uploads = stats_.draws = 0;
+    stats_.rasterised = stats_.uploads = stats_.draws = stats_.opaqueCopies = stats_.rects = stats_.pixels = 0;
+    stats_.full = false;
 
     // With a logical size set, SDL's render scale is the letterbox scale: device pixels
     // per stage unit. Rasters made for another scale are stale.
@@ -164,20 +281,90 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
         texts_.clear();
         bytes_ = 0;
         for (const auto& [key, e] : bitmaps_) bytes_ += e.bytes;
+        shown_.clear();
         deviceScale_ = scale;
+        redrawAll_ = true;
     }
+    // The picture's size as SDL rounds the stage onto the output, so that it goes there
+    // texel for texel.
+    const int width = std::max(1, static_cast<int>(static_cast<float>(runtime::Stage::kWidth) * sx));
+    const int height = std::max(1, static_cast<int>(static_cast<float>(runtime::Stage::kHeight) * sy));
+    const bool kept = ensureTarget(width, height);
 
-    visit(stageRoot, stageRoot.concatenatedMatrix(), 1.0, nullptr);
+    const std::uint64_t revision = stageRoot.player().revision();
+    if (!kept || redrawAll_ || revision != drawnRevision_ || bitmapsChanged()) {
+        ++visit_;
+        lastVisitFrame_ = frame_;
+        items_.clear();
+        polygons_.clear();
+        dirty_.clear();
+        shownBitmaps_.clear();
+        collect(stageRoot, Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix(), 1.0, nullptr, 0);
+        // What was drawn before and is not now: hidden, removed, faded out, moved off.
+        for (auto it = shown_.begin(); it != shown_.end();) {
+            if (it->second.visit != visit_) {
+                addDirty(it->second.bounds);
+                it = shown_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        drawnRevision_ = revision;
+        const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+        if (!kept) {
+            composite({whole});
+        } else if (redrawAll_) {
+            composite({whole});
+            redrawAll_ = false;
+        } else {
+            composite(dirtyRectangles());
+        }
+    }
+    if (kept) {
+        SDL_Rect stageRect{0, 0, runtime::Stage::kWidth, runtime::Stage::kHeight};
+        SDL_RenderCopy(renderer_, target_.get(), nullptr, &stageRect);
+    }
     evict();
     stats_.textures = graphics_.size() + texts_.size() + bitmaps_.size();
     stats_.bytes = bytes_;
 }
 
-void SdlRenderer::visit(const DisplayObject& o, const Matrix& m, double parentAlpha, const Polygon* clip) {
+bool SdlRenderer::ensureTarget(int width, int height) {
+    if (width == targetWidth_ && height == targetHeight_) return target_ != nullptr;
+    target_.reset();
+    targetWidth_ = width;
+    targetHeight_ = height;
+    redrawAll_ = true;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) ||
+        width > maxTextureSize_ || height > maxTextureSize_) {
+        SDL_Log("renderer: no %dx%d picture to keep; every frame is drawn whole", width, height);
+        return false;
+    }
+    target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target_) {
+        SDL_Log("renderer: no %dx%d picture to keep (%s); every frame is drawn whole", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+bool SdlRenderer::bitmapsChanged() const {
+    for (const auto& [data, version] : shownBitmaps_)
+        if (data->version() != version) return true;
+    return false;
+}
+
+// --- what a frame draws ------------------------------------------------------------
+
+void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parentAlpha, const Polygon* clip,
+                          std::uint64_t stamp) {
     if (!o.visible()) return;
     const double alpha = parentAlpha * o.alpha();
     if (alpha <= 0) return;
     if (std::abs(m.determinant()) < 1e-12) return;
+    stamp = std::max(stamp, o.changedAt());
 
     Polygon ownClip;
     if (const auto& r = o.clipRect()) {
@@ -188,40 +375,324 @@ void SdlRenderer::visit(const DisplayObject& o, const Matrix& m, double parentAl
         clip = &ownClip;
     }
 
-    const Entry* entry = nullptr;
-    switch (o.kind()) {
-    case DisplayObject::Kind::Container:
+    if (o.kind() == DisplayObject::Kind::Container) {
         for (const auto& child : static_cast<const runtime::DisplayObjectContainer&>(o).children()) {
-            if (child) visit(*child, m * child->localMatrix(), alpha, clip);
+            if (child) collect(*child, m * child->localMatrix(), alpha, clip, stamp);
         }
         return;
+    }
+    const std::uint8_t a = toByte(alpha);
+    if (a == 0) return;
+    const Entry* entry = nullptr;
+    switch (o.kind()) {
+    case DisplayObject::Kind::Container: return;
     case DisplayObject::Kind::Shape: {
         const auto& graphic = static_cast<const runtime::Shape&>(o).graphic();
-        if (!graphic) break;
-        if (bake_) {
-            if (const Entry* e = bakedGraphicEntry(graphic, m); e && e->texture) drawBaked(*e, m, alpha, clip);
-            return;
-        }
-        entry = graphicEntry(graphic, m);
+        if (graphic) entry = bake_ ? bakedGraphicEntry(graphic, m) : graphicEntry(graphic, m);
         break;
     }
     case DisplayObject::Kind::Text: entry = textEntry(o, m); break;
     case DisplayObject::Kind::Bitmap: {
         const auto& data = static_cast<const runtime::Bitmap&>(o).bitmapData();
-        if (data) entry = bitmapEntry(data);
+        if (!data) return;
+        // Its pixels change without the display list knowing.
+        shownBitmaps_.emplace_back(data, data->version());
+        const bool upright = quantised(m.a) == 256 && quantised(m.d) == 256 && quantised(m.b) == 0 && quantised(m.c) == 0;
+        entry = bake_ && !upright ? bakedBitmapEntry(data, m) : bitmapEntry(data);
         break;
     }
     }
-    if (entry && entry->texture) drawQuad(*entry, m, alpha, clip);
+    if (!entry || !entry->texture) return;
+    // Baked rasters (and bitmaps at their own size) are copied; bucket rasters transformed,
+    // and so is a baked one that had to be made smaller than its device size.
+    if (!bake_) {
+        addQuad(o, *entry, m, a, clip, stamp);
+    } else if (entry->width == std::lround(entry->area.width) && entry->height == std::lround(entry->area.height)) {
+        addCopy(o, *entry, m, a, clip, stamp);
+    } else {
+        addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, stamp);
+    }
 }
 
+void SdlRenderer::addCopy(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
+                          const Polygon* clip, std::uint64_t stamp) {
+    // An upright copy at whole device pixels, so SDL copies it texel for texel.
+    const int w = static_cast<int>(std::lround(e.area.width)), h = static_cast<int>(std::lround(e.area.height));
+    SDL_Rect dst{static_cast<int>(std::lround(m.tx + e.area.x)), static_cast<int>(std::lround(m.ty + e.area.y)), w, h};
+    SDL_Rect src{0, 0, w, h};
+    if (clip && clip->size() == 4 && isUpright(*clip)) {
+        // The usual clip, an upright box: cut at whole pixels too.
+        Rect box;
+        for (const Point& p : *clip) box.include(p);
+        const SDL_Rect cut{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                           static_cast<int>(std::lround(box.right())) - static_cast<int>(std::lround(box.x)),
+                           static_cast<int>(std::lround(box.bottom())) - static_cast<int>(std::lround(box.y))};
+        const SDL_Rect kept = intersect(dst, cut);
+        if (kept.w <= 0 || kept.h <= 0) return;
+        src = {kept.x - dst.x, kept.y - dst.y, kept.w, kept.h};
+        dst = kept;
+    } else if (clip) {
+        std::vector<ClipVertex> quad = {{double(dst.x), double(dst.y), 0, 0},
+                                        {double(dst.x + w), double(dst.y), 1, 0},
+                                        {double(dst.x + w), double(dst.y + h), 1, 1},
+                                        {double(dst.x), double(dst.y + h), 0, 1}};
+        quad = clipToPolygon(std::move(quad), *clip);
+        if (quad.size() >= 3) addPolygon(o, e, quad, alpha, stamp);
+        return;
+    }
+    if (!overlaps(dst, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
+    addItem(Item{&o, &e, dst, src, 0, 0, alpha, true, e.version}, stamp);
+}
+
+void SdlRenderer::addQuad(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
+                          const Polygon* clip, std::uint64_t stamp) {
+    const Rect& r = e.area;
+    std::vector<ClipVertex> quad = {{r.x, r.y, 0, 0}, {r.right(), r.y, 1, 0}, {r.right(), r.bottom(), 1, 1},
+                                    {r.x, r.bottom(), 0, 1}};
+    for (auto& v : quad) {
+        const Point p = m.apply(Point{v.x, v.y});
+        v.x = p.x;
+        v.y = p.y;
+    }
+    // Mirroring turns the quad over; SDL's software triangles sample a reversed winding
+    // wrongly (texels repeat and skip), so keep every quad the same way round.
+    if (m.determinant() < 0) std::reverse(quad.begin(), quad.end());
+    if (clip) quad = clipToPolygon(std::move(quad), *clip);
+    if (quad.size() >= 3) addPolygon(o, e, quad, alpha, stamp);
+}
+
+void SdlRenderer::addPolygon(const DisplayObject& o, const Entry& e, const std::vector<ClipVertex>& polygon,
+                             std::uint8_t alpha, std::uint64_t stamp) {
+    const SDL_Rect bounds = pixelsOf(polygon);
+    if (!overlaps(bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
+    Item item{&o, &e, bounds, SDL_Rect{0, 0, 0, 0}, static_cast<std::uint32_t>(polygons_.size()),
+              static_cast<std::uint32_t>(polygon.size()), alpha, false, e.version};
+    polygons_.insert(polygons_.end(), polygon.begin(), polygon.end());
+    addItem(item, stamp);
+}
+
+void SdlRenderer::addItem(Item item, std::uint64_t stamp) {
+    auto [it, added] = shown_.try_emplace(item.object);
+    Shown& s = it->second;
+    // Changed since the picture was drawn, or drawn differently for any other reason.
+    if (added || stamp > drawnRevision_ || s.entry != item.entry || s.alpha != item.alpha ||
+        s.version != item.version || !sameRect(s.bounds, item.bounds)) {
+        if (!added) addDirty(s.bounds);
+        addDirty(item.bounds);
+    }
+    s = Shown{item.bounds, item.entry, item.version, item.alpha, visit_};
+    items_.push_back(item);
+}
+
+// --- where a frame draws -------------------------------------------------------------
+
+void SdlRenderer::addDirty(SDL_Rect r) {
+    r = intersect(r, SDL_Rect{0, 0, targetWidth_, targetHeight_});
+    if (r.w > 0 && r.h > 0) dirty_.push_back(r);
+}
+
+std::vector<SDL_Rect> SdlRenderer::dirtyRectangles() {
+    // Pixels a union of two rectangles takes beyond what the two cover.
+    const auto waste = [](const SDL_Rect& a, const SDL_Rect& b) {
+        const SDL_Rect both = intersect(a, b);
+        return area(unite(a, b)) - area(a) - area(b) + (both.w > 0 && both.h > 0 ? area(both) : 0);
+    };
+    // Each rectangle joins those it nearly meets; past a few dozen, the one it adds least to.
+    std::vector<SDL_Rect> rects;
+    for (SDL_Rect r : dirty_) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            std::size_t best = rects.size();
+            long least = std::numeric_limits<long>::max();
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                const long w = waste(rects[i], r);
+                if (w < least) least = w, best = i;
+            }
+            if (best < rects.size() && (least <= kRectOverhead || rects.size() >= 4 * kMaxRects)) {
+                r = unite(rects[best], r);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best));
+                grew = true;
+            }
+        }
+        rects.push_back(r);
+    }
+    while (rects.size() > kMaxRects) {
+        std::size_t bi = 0, bj = 1;
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (const long w = waste(rects[i], rects[j]); w < least) least = w, bi = i, bj = j;
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    // Overlaps cut away, so that no pixel is composited twice (an overlap would be correct,
+    // each pass repainting its rectangle from the bottom, but wasted), unless that takes
+    // too many pieces.
+    std::vector<SDL_Rect> disjoint, pieces, next;
+    for (const SDL_Rect& r : rects) {
+        pieces.assign(1, r);
+        for (std::size_t i = 0; i < disjoint.size() && !pieces.empty(); ++i) {
+            next.clear();
+            for (const SDL_Rect& p : pieces) subtract(p, disjoint[i], next);
+            pieces.swap(next);
+        }
+        disjoint.insert(disjoint.end(), pieces.begin(), pieces.end());
+    }
+    if (disjoint.size() <= 2 * kMaxRects) rects.swap(disjoint);
+    long total = 0;
+    for (const SDL_Rect& r : rects) total += area(r);
+    if (static_cast<double>(total) > kWholeShare * targetWidth_ * targetHeight_)
+        return {SDL_Rect{0, 0, targetWidth_, targetHeight_}};
+    return rects;
+}
+
+void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
+    if (rects.empty()) return;
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (target_) SDL_SetRenderTarget(renderer_, target_.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+    for (const SDL_Rect& rect : rects) {
+        stats_.full = stats_.full || sameRect(rect, whole);
+        ++stats_.rects;
+        stats_.pixels += static_cast<std::size_t>(area(rect));
+        // Nothing shows beneath an opaque copy that covers the whole rectangle.
+        std::size_t first = 0;
+        bool covered = false;
+        for (std::size_t i = items_.size(); i-- > 0 && target_;) {
+            const Item& item = items_[i];
+            if (!item.copy || item.alpha != 255 || item.entry->solid.w == 0) continue;
+            const SDL_Rect s = intersect(item.src, item.entry->solid);
+            if (s.w <= 0 || s.h <= 0) continue;
+            if (inside(rect, SDL_Rect{item.bounds.x + s.x - item.src.x, item.bounds.y + s.y - item.src.y, s.w, s.h})) {
+                first = i;
+                covered = true;
+                break;
+            }
+        }
+        if (target_) {
+            SDL_RenderSetClipRect(renderer_, &rect);
+            if (!covered) SDL_RenderFillRect(renderer_, &rect);
+        }
+        for (std::size_t i = first; i < items_.size(); ++i)
+            if (overlaps(items_[i].bounds, rect)) submit(items_[i], target_ ? &rect : nullptr);
+    }
+    if (target_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
+    SDL_Texture* const texture = item.entry->texture.get();
+    const std::uint8_t a = item.alpha;
+    const SDL_Color color = premultiplied_ ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
+    // Without a kept picture, SDL maps stage units onto the output; a quarter pixel towards
+    // the pixel's inside keeps its truncation on the intended pixel.
+    const double toOut = target_ ? 1.0 : 1.0 / deviceScale_;
+    const double nudge = target_ ? 0.0 : 0.25;
+    ++stats_.draws;
+    if (item.copy) {
+        SDL_Rect src = item.src;
+        SDL_Rect dst = item.bounds;
+        if (clip) {
+            // Only what the rectangle shows (texel for texel, so cut exactly).
+            const SDL_Rect d = intersect(dst, *clip);
+            if (d.w <= 0 || d.h <= 0) return;
+            src = SDL_Rect{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
+            dst = d;
+        }
+        const Entry& e = *item.entry;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const auto copy = [&](const SDL_Rect& s) {
+            const double x = dst.x + s.x - src.x, y = dst.y + s.y - src.y;
+            const SDL_FRect out{static_cast<float>((x + nudge) * toOut), static_cast<float>((y + nudge) * toOut),
+                                static_cast<float>((s.w + nudge) * toOut), static_cast<float>((s.h + nudge) * toOut)};
+            SDL_RenderCopyF(renderer_, texture, &s, &out);
+        };
+        if (a == 255 && e.solid.w > 0) {
+            // Only the opaque inside, without blending: the rest is clear.
+            const SDL_Rect s = intersect(src, e.solid);
+            if (s.w <= 0 || s.h <= 0) return;
+            ++stats_.opaqueCopies;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            copy(s);
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, blendMode_);
+        if (e.tiles.empty()) {
+            copy(src);
+            return;
+        }
+        // A large raster by its tiles: clear ones left out, runs of opaque ones copied
+        // without blending, the rest blended; runs of a tile row continue those above.
+        runs_.clear();
+        for (int ty = src.y / kTile; ty * kTile < src.y + src.h; ++ty) {
+            const std::size_t rowStart = runs_.size();
+            for (int tx = src.x / kTile; tx * kTile < src.x + src.w;) {
+                std::uint8_t kind = e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)];
+                int end = tx + 1;
+                while (end * kTile < src.x + src.w && e.tiles[static_cast<std::size_t>(ty * e.tileColumns + end)] == kind) ++end;
+                if (kind == kOpaqueTile && a != 255) kind = kMixedTile;
+                const SDL_Rect r = intersect(SDL_Rect{tx * kTile, ty * kTile, (end - tx) * kTile, kTile}, src);
+                tx = end;
+                if (kind == kClearTile) continue;
+                const auto up = std::find_if(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const Run& u) {
+                    return u.lastRow == ty - 1 && u.kind == kind && u.rect.x == r.x && u.rect.w == r.w;
+                });
+                if (up != runs_.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
+                    up->rect.h += r.h;
+                    up->lastRow = ty;
+                } else {
+                    runs_.push_back(Run{r, kind, ty});
+                }
+            }
+        }
+        bool opaque = false;
+        for (const Run& run : runs_)
+            if (run.kind == kOpaqueTile) opaque = true;
+        if (opaque) {
+            ++stats_.opaqueCopies;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            for (const Run& run : runs_)
+                if (run.kind == kOpaqueTile) copy(run.rect);
+            SDL_SetTextureBlendMode(texture, blendMode_);
+        }
+        for (const Run& run : runs_)
+            if (run.kind == kMixedTile) copy(run.rect);
+        return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+        const ClipVertex& v = polygons_[item.firstVertex + i];
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(v.x * toOut), static_cast<float>(v.y * toOut)},
+                                       color, SDL_FPoint{static_cast<float>(v.u), static_cast<float>(v.v)}});
+    }
+    const int n = static_cast<int>(item.vertexCount);
+    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_SetTextureBlendMode(texture, blendMode_);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+// --- the rasters -----------------------------------------------------------------------
+
 const SdlRenderer::Entry* SdlRenderer::graphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m) {
-    const int bucket = scaleBucket(m);
+    const double ds = deviceScale_;
+    const int bucket = scaleBucket(Matrix{m.a / ds, m.b / ds, m.c / ds, m.d / ds, 0, 0});
     auto [it, added] = graphics_.try_emplace(GraphicKey{graphic.get(), bucket, {0, 0, 0, 0}});
     if (added) {
         const runtime::Graphic& g = *graphic;
-        it->second = rasterise(deviceScale_ * bucketScale(bucket), CairoPainter::inkBounds(g),
-                               [&g](cairo_t* cr) { CairoPainter::drawGraphic(cr, g); });
+        if (const Rect* ink = inkOf(graphic))
+            it->second = rasterise(ds * bucketScale(bucket), *ink, [&g](cairo_t* cr) { CairoPainter::drawGraphic(cr, g); });
         it->second.keepAlive = graphic;
     }
     it->second.lastUsed = frame_;
@@ -229,18 +700,15 @@ const SdlRenderer::Entry* SdlRenderer::graphicEntry(const runtime::GraphicPtr& g
 }
 
 const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m) {
-    // The device-space linear part in steps of 1/256: under half a pixel off across a
-    // 128-pixel object, and instances drawn alike share one raster.
-    const auto q = [this](double v) { return static_cast<std::int32_t>(std::lround(v * deviceScale_ * 256)); };
-    GraphicKey key{graphic.get(), 0, {q(m.a), q(m.b), q(m.c), q(m.d)}};
+    GraphicKey key{graphic.get(), 0, {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)}};
     auto [it, added] = graphics_.try_emplace(key);
     if (added) {
-        const Matrix linear{key.linear[0] / 256.0, key.linear[1] / 256.0, key.linear[2] / 256.0, key.linear[3] / 256.0, 0, 0};
+        const Matrix linear = fromQuantised(key.linear);
         const runtime::Graphic& g = *graphic;
-        const Rect ink = linear.apply(CairoPainter::inkBounds(g));
-        if (std::abs(linear.determinant()) > 1e-9) {
+        const Rect* ink = inkOf(graphic);
+        if (ink && std::abs(linear.determinant()) > 1e-9) {
             // Rastered in device pixels around the object's origin.
-            it->second = rasterise(1.0, ink, [&g, &linear](cairo_t* cr) {
+            it->second = rasterise(1.0, linear.apply(*ink), [&g, &linear](cairo_t* cr) {
                 const cairo_matrix_t cm = CairoPainter::toCairo(linear);
                 cairo_transform(cr, &cm);
                 CairoPainter::drawGraphic(cr, g);
@@ -252,10 +720,23 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     return &it->second;
 }
 
+const Rect* SdlRenderer::inkOf(const runtime::GraphicPtr& graphic) {
+    auto [it, added] = inks_.try_emplace(graphic.get());
+    if (added) {
+        it->second.graphic = graphic;
+        if (!drawsNothing(*graphic)) it->second.ink = CairoPainter::inkBounds(*graphic);
+    }
+    it->second.lastUsed = frame_;
+    return it->second.ink.empty() ? nullptr : &it->second.ink;
+}
+
 const SdlRenderer::Entry* SdlRenderer::textEntry(const DisplayObject& o, const Matrix& m) {
     const auto& field = static_cast<const runtime::TextField&>(o);
     const auto& f = field.format();
-    const int bucket = scaleBucket(m);
+    const double ds = deviceScale_;
+    // Baked: the device linear part; else the scale bucket.
+    const std::int32_t linear[4] = {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)};
+    const int bucket = bake_ ? 0 : scaleBucket(Matrix{m.a / ds, m.b / ds, m.c / ds, m.d / ds, 0, 0});
     const double box[3] = {field.boxWidth(), field.boxHeight(), f.size};
     const int flags[3] = {bucket, f.bold ? 1 : 0, static_cast<int>(f.align)};
     std::string key = field.text();
@@ -265,14 +746,26 @@ const SdlRenderer::Entry* SdlRenderer::textEntry(const DisplayObject& o, const M
     appendKey(key, box, sizeof box);
     appendKey(key, flags, sizeof flags);
     appendKey(key, &f.color, sizeof f.color);
+    if (bake_) appendKey(key, linear, sizeof linear);
     auto [it, added] = texts_.try_emplace(std::move(key));
     if (added) {
         const std::string text = field.text();
         const runtime::TextFormat format = f;
         const double w = field.boxWidth(), h = field.boxHeight();
         if (!text.empty() && w > 0 && h > 0) {
-            it->second = rasterise(deviceScale_ * bucketScale(bucket), Rect{0, 0, w, h},
-                                   [&](cairo_t* cr) { CairoPainter::drawText(cr, text, format, w, h); });
+            if (bake_) {
+                const Matrix lin = fromQuantised(linear);
+                if (std::abs(lin.determinant()) > 1e-9) {
+                    it->second = rasterise(1.0, lin.apply(Rect{0, 0, w, h}), [&](cairo_t* cr) {
+                        const cairo_matrix_t cm = CairoPainter::toCairo(lin);
+                        cairo_transform(cr, &cm);
+                        CairoPainter::drawText(cr, text, format, w, h);
+                    });
+                }
+            } else {
+                it->second = rasterise(ds * bucketScale(bucket), Rect{0, 0, w, h},
+                                       [&](cairo_t* cr) { CairoPainter::drawText(cr, text, format, w, h); });
+            }
         }
     }
     it->second.lastUsed = frame_;
@@ -283,16 +776,50 @@ const SdlRenderer::Entry* SdlRenderer::bitmapEntry(const std::shared_ptr<runtime
     if (data->width() <= 0 || data->height() <= 0) return nullptr;
     auto [it, added] = bitmaps_.try_emplace(data.get());
     Entry& e = it->second;
+    const auto solidOf = [](const runtime::BitmapData& d) {
+        return coverage(d.pixels(), d.width(), d.height(), d.width(), 0).solid ? SDL_Rect{0, 0, d.width(), d.height()}
+                                                                                : SDL_Rect{0, 0, 0, 0};
+    };
     if (added) {
         e.texture = upload(data->pixels(), data->width(), data->height(), data->width());
+        e.width = data->width();
+        e.height = data->height();
         e.area = Rect{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
         e.keepAlive = data;
         e.version = data->version();
+        e.solid = solidOf(*data);
         e.bytes = static_cast<std::size_t>(data->width()) * static_cast<std::size_t>(data->height()) * 4;
         bytes_ += e.bytes;
         ++stats_.uploads;
     } else if (e.version != data->version()) {
         if (e.texture) updateTexture(e.texture.get(), data->pixels(), data->width(), data->height(), data->width());
+        e.version = data->version();
+        e.solid = solidOf(*data);
+        ++stats_.uploads;
+    }
+    e.lastUsed = frame_;
+    return &e;
+}
+
+const SdlRenderer::Entry* SdlRenderer::bakedBitmapEntry(const std::shared_ptr<runtime::BitmapData>& data,
+                                                        const Matrix& m) {
+    if (data->width() <= 0 || data->height() <= 0) return nullptr;
+    GraphicKey key{data.get(), kBitmapTag, {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)}};
+    auto [it, added] = graphics_.try_emplace(key);
+    Entry& e = it->second;
+    if (added || e.version != data->version()) {
+        bytes_ -= e.bytes;
+        e = Entry{};
+        const Matrix linear = fromQuantised(key.linear);
+        const runtime::BitmapData& d = *data;
+        if (std::abs(linear.determinant()) > 1e-9) {
+            e = rasterise(1.0, linear.apply(Rect{0, 0, double(d.width()), double(d.height())}), [&d, &linear](cairo_t* cr) {
+                const cairo_matrix_t cm = CairoPainter::toCairo(linear);
+                cairo_transform(cr, &cm);
+                CairoPainter::drawBitmap(cr, d);
+            });
+        }
+        e.keepAlive = data;
         e.version = data->version();
         ++stats_.uploads;
     }
@@ -326,14 +853,35 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    e.texture = upload(pixels, w, h, cairo_image_surface_get_stride(surface) / 4);
-    cairo_surface_destroy(surface);
-
-    e.area = Rect{x0 / scale, y0 / scale, w / scale, h / scale};
-    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    bytes_ += e.bytes;
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
     ++stats_.rasterised;
+    e.area = Rect{x0 / scale, y0 / scale, w / scale, h / scale};
+    // Nothing to draw (an invisible hit area): no texture at all.
+    const Coverage c = coverage(pixels, w, h, stride, 1);
+    if (c.ink) {
+        e.texture = upload(pixels, w, h, stride);
+        e.width = w;
+        e.height = h;
+        if (c.solid) e.solid = SDL_Rect{1, 1, w - 2, h - 2};
+        else if (w * h >= kTiledArea) classifyTiles(e, pixels, w, h, stride);
+        e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        bytes_ += e.bytes;
+    }
+    cairo_surface_destroy(surface);
     return e;
+}
+
+void SdlRenderer::classifyTiles(Entry& e, const std::uint32_t* pixels, int width, int height, int strideWords) {
+    e.tileColumns = (width + kTile - 1) / kTile;
+    const int rows = (height + kTile - 1) / kTile;
+    e.tiles.assign(static_cast<std::size_t>(e.tileColumns * rows), kClearTile);
+    for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < e.tileColumns; ++tx) {
+            const int w = std::min(kTile, width - tx * kTile), h = std::min(kTile, height - ty * kTile);
+            const Coverage c =
+                coverage(pixels + static_cast<std::ptrdiff_t>(ty * kTile) * strideWords + tx * kTile, w, h, strideWords, 0);
+            e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)] = !c.ink ? kClearTile : c.solid ? kOpaqueTile : kMixedTile;
+        }
 }
 
 SdlRenderer::TexturePtr SdlRenderer::upload(const std::uint32_t* pixels, int width, int height, int strideWords) {
@@ -358,79 +906,14 @@ void SdlRenderer::updateTexture(SDL_Texture* texture, const std::uint32_t* pixel
     }
 }
 
-void SdlRenderer::drawQuad(const Entry& e, const Matrix& m, double alpha, const Polygon* clip) {
-    const std::uint8_t a = toByte(alpha);
-    if (a == 0) return;
-    const SDL_Color color = premultiplied_ ? SDL_Color{a, a, a, a} : SDL_Color{255, 255, 255, a};
-    const Rect& r = e.area;
-    std::vector<ClipVertex> quad = {{r.x, r.y, 0, 0}, {r.right(), r.y, 1, 0}, {r.right(), r.bottom(), 1, 1},
-                                    {r.x, r.bottom(), 0, 1}};
-    for (auto& v : quad) {
-        const Point p = m.apply(Point{v.x, v.y});
-        v.x = p.x;
-        v.y = p.y;
-    }
-    // Mirroring turns the quad over; SDL's software triangles sample a reversed winding
-    // wrongly (texels repeat and skip), so keep every quad the same way round.
-    if (m.determinant() < 0) std::reverse(quad.begin(), quad.end());
-    if (clip) {
-        quad = clipToPolygon(std::move(quad), *clip);
-        if (quad.size() < 3) return;
-    }
-    submit(e.texture.get(), quad, color);
-}
-
-void SdlRenderer::drawBaked(const Entry& e, const Matrix& m, double alpha, const Polygon* clip) {
-    const std::uint8_t a = toByte(alpha);
-    if (a == 0) return;
-    // An upright copy at whole device pixels, so SDL blits it texel for texel.
-    const double ds = deviceScale_;
-    const double left = std::round(m.tx * ds + e.area.x), top = std::round(m.ty * ds + e.area.y);
-    const double w = e.area.width, h = e.area.height;
-    double x0 = left, y0 = top, x1 = left + w, y1 = top + h;
-    std::vector<ClipVertex> quad;
-    if (clip && clip->size() == 4 && isUpright(*clip)) {
-        // The usual clip, an upright box: cut at whole pixels too.
-        Rect box;
-        for (const Point& p : *clip) box.include(p);
-        x0 = std::max(x0, std::round(box.x * ds));
-        y0 = std::max(y0, std::round(box.y * ds));
-        x1 = std::min(x1, std::round(box.right() * ds));
-        y1 = std::min(y1, std::round(box.bottom() * ds));
-        if (x1 <= x0 || y1 <= y0) return;
-        clip = nullptr;
-    }
-    // A quarter pixel towards the pixel's inside keeps SDL's truncation and rounding on
-    // the same pixel.
-    const auto logical = [ds](double v) { return (v + (v >= 0 ? 0.25 : -0.25)) / ds; };
-    const double u0 = (x0 - left) / w, u1 = (x1 - left) / w, v0 = (y0 - top) / h, v1 = (y1 - top) / h;
-    quad = {{logical(x0), logical(y0), u0, v0}, {logical(x1), logical(y0), u1, v0}, {logical(x1), logical(y1), u1, v1},
-            {logical(x0), logical(y1), u0, v1}};
-    if (clip) {
-        quad = clipToPolygon(std::move(quad), *clip);
-        if (quad.size() < 3) return;
-    }
-    submit(e.texture.get(), quad, SDL_Color{255, 255, 255, a});
-}
-
-void SdlRenderer::submit(SDL_Texture* texture, const std::vector<ClipVertex>& polygon, SDL_Color color) {
-    vertices_.clear();
-    indices_.clear();
-    for (const auto& v : polygon) {
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(v.x), static_cast<float>(v.y)}, color,
-                                       SDL_FPoint{static_cast<float>(v.u), static_cast<float>(v.v)}});
-    }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++stats_.draws;
-}
+// An entry drawn in the last look at the stage is still on show, however long ago that was.
+std::uint64_t SdlRenderer::age(const Entry& e) const { return e.lastUsed == lastVisitFrame_ ? frame_ : e.lastUsed; }
 
 void SdlRenderer::evict() {
     if (frame_ % 25 != 0 && bytes_ <= kBudgetBytes) return;
     const auto sweep = [this](auto& map, std::uint64_t olderThan) {
         for (auto it = map.begin(); it != map.end();) {
-            if (it->second.lastUsed < olderThan) {
+            if (age(it->second) < olderThan) {
                 bytes_ -= it->second.bytes;
                 it = map.erase(it);
             } else {
@@ -442,12 +925,13 @@ void SdlRenderer::evict() {
         sweep(graphics_, frame_ - kIdleFrames);
         sweep(texts_, frame_ - kIdleFrames);
         sweep(bitmaps_, frame_ - kIdleFrames);
+        std::erase_if(inks_, [this](const auto& i) { return i.second.lastUsed + kIdleFrames < lastVisitFrame_; });
     }
-    // Still over budget: drop the least recently used, never what this frame drew.
+    // Still over budget: drop the least recently used, never what is on show.
     while (bytes_ > kBudgetBytes) {
         std::uint64_t oldest = frame_;
-        const auto scan = [&oldest](const auto& map) {
-            for (const auto& [key, e] : map) oldest = std::min(oldest, e.lastUsed);
+        const auto scan = [this, &oldest](const auto& map) {
+            for (const auto& [key, e] : map) oldest = std::min(oldest, age(e));
         };
         scan(graphics_);
         scan(texts_);

@@ -1,6 +1,8 @@
 // The on-screen renderer: every graphic, text field and bitmap is drawn once with Cairo at
-// device resolution into a texture, and each frame composites those textures with
-// SDL_Renderer, one textured quad per object under its full affine transform.
+// device resolution into a texture, and those textures are composited with SDL_Renderer
+// into a picture of the stage that the renderer keeps from frame to frame. A frame
+// composites again only where something changed since the last one (the old and new
+// bounds of every object that changed, appeared or went), and nothing when nothing did.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +27,7 @@ class BitmapData;
 namespace platform {
 
 namespace detail {
-// A corner of a drawn quad: stage position and texture position.
+// A corner of a drawn polygon: device position and texture position.
 struct ClipVertex {
     double x, y, u, v;
 };
@@ -40,13 +42,20 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Draws the stage into the renderer's current target.
+    // Brings the kept picture up to date with the stage and copies it whole into the
+    // renderer's current target.
     void render(const runtime::DisplayObject& stageRoot);
+    // The next render() composites the whole stage again (say, the window lost its pixels).
+    void redrawAll() { redrawAll_ = true; }
 
     struct Stats {
         std::size_t rasterised = 0;  // Cairo rasters made during the last frame
         std::size_t uploads = 0;     // bitmap uploads during the last frame
-        std::size_t draws = 0;       // textured objects drawn in the last frame
+        std::size_t draws = 0;       // textured draws in the last frame (0: nothing changed)
+        std::size_t opaqueCopies = 0;  // of which copied without blending
+        std::size_t rects = 0;       // rectangles composited in the last frame
+        std::size_t pixels = 0;      // device pixels they cover
+        bool full = false;           // whether the last frame composited the whole stage
         std::size_t textures = 0;    // cached textures after the last frame
         std::size_t bytes = 0;       // their pixel memory
     };
@@ -56,10 +65,11 @@ public:
     // Whether textures hold premultiplied colour (renderers that take a custom blend mode)
     // or straight colour with SDL's ordinary blending (the software renderer).
     [[nodiscard]] bool premultiplied() const { return premultiplied_; }
-    // Whether shapes are rastered with their rotation, mirroring and scale baked in and
-    // copied upright. On by default for the software renderer, whose textured triangles
-    // cost hundreds of instructions a pixel; otherwise rasters are per scale bucket and
-    // drawn as transformed triangles.
+    // Whether shapes, texts and scaled bitmaps are rastered with their rotation, mirroring
+    // and scale baked in and copied upright, texel for texel. On by default for the
+    // software renderer, whose textured triangles cost hundreds of instructions a pixel
+    // (and whose scaled copies would not cut cleanly at a redrawn rectangle's edge);
+    // otherwise rasters are per scale bucket and drawn as transformed triangles.
     [[nodiscard]] bool bakesTransforms() const { return bake_; }
     void setBakesTransforms(bool on);
     void clearCaches();
@@ -72,23 +82,39 @@ private:
 
     struct Entry {
         TexturePtr texture;            // null when the object draws nothing
-        runtime::Rect area;            // the object's own space the texture covers
+        runtime::Rect area;            // bucket rasters: the own space the texture covers;
+                                       // baked ones: device pixels around the device origin
         std::shared_ptr<const void> keepAlive;  // the source, so its address is not reused
         std::uint64_t version = 0;     // bitmaps: the BitmapData version uploaded
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
+        int width = 0, height = 0;     // the texture's pixels
+        // Texture pixels that are all opaque, everything around them clear (w = 0: none):
+        // copied without blending when drawn at full alpha.
+        SDL_Rect solid{0, 0, 0, 0};
+        // Large rasters that are not: each kTile square as clear, opaque or mixed, row by row.
+        std::vector<std::uint8_t> tiles;
+        int tileColumns = 0;
     };
-    // A graphic's raster: for a scale bucket (`bucket`, linear all zero), or with the
-    // whole device-space linear part baked in (`linear` in 1/256 steps).
+    static constexpr int kTile = 32;
+    static constexpr int kTiledArea = 128 * 128;
+    static constexpr std::uint8_t kClearTile = 0, kOpaqueTile = 1, kMixedTile = 2;
+    struct Run {
+        SDL_Rect rect;  // texture pixels
+        std::uint8_t kind;
+        int lastRow;    // the last tile row it takes in
+    };
+    // A source's raster: for a scale bucket (`bucket`, linear all zero), or with the whole
+    // device-space linear part baked in (`linear` in 1/256 steps).
     struct GraphicKey {
-        const runtime::Graphic* graphic;
+        const void* source;
         int bucket;
         std::int32_t linear[4];
         friend bool operator==(const GraphicKey&, const GraphicKey&) = default;
     };
     struct GraphicKeyHash {
         std::size_t operator()(const GraphicKey& k) const {
-            std::size_t h = std::hash<const void*>()(k.graphic);
+            std::size_t h = std::hash<const void*>()(k.source);
             for (const std::int32_t v : {k.bucket, k.linear[0], k.linear[1], k.linear[2], k.linear[3]})
                 h = (h ^ static_cast<std::size_t>(static_cast<std::uint32_t>(v))) * 0x100000001b3ULL;
             return h;
@@ -96,17 +122,55 @@ private:
     };
     using Polygon = std::vector<runtime::Point>;
 
-    void visit(const runtime::DisplayObject& o, const runtime::Matrix& m, double parentAlpha, const Polygon* clip);
+    // One textured draw of a frame, in device pixels of the kept picture.
+    struct Item {
+        const runtime::DisplayObject* object;
+        const Entry* entry;
+        SDL_Rect bounds;  // every pixel it may touch; for a copy, where `src` goes
+        SDL_Rect src;     // copy: texture pixels copied upright, texel for texel
+        std::uint32_t firstVertex = 0, vertexCount = 0;  // otherwise: a convex polygon
+        std::uint8_t alpha;
+        bool copy;
+        std::uint64_t version;  // bitmaps: the pixels' version
+    };
+    // What an object looked like when last drawn, to see what changed.
+    struct Shown {
+        SDL_Rect bounds;
+        const Entry* entry;
+        std::uint64_t version;
+        std::uint8_t alpha;
+        std::uint64_t visit;
+    };
+
+    void collect(const runtime::DisplayObject& o, const runtime::Matrix& m, double parentAlpha, const Polygon* clip,
+                 std::uint64_t stamp);
+    void addItem(Item item, std::uint64_t stamp);
+    void addCopy(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
+                 const Polygon* clip, std::uint64_t stamp);
+    void addQuad(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
+                 const Polygon* clip, std::uint64_t stamp);
+    void addPolygon(const runtime::DisplayObject& o, const Entry& e, const std::vector<detail::ClipVertex>& polygon,
+                    std::uint8_t alpha, std::uint64_t stamp);
+    void addDirty(SDL_Rect r);
+    std::vector<SDL_Rect> dirtyRectangles();
+    void composite(const std::vector<SDL_Rect>& rects);
+    // `clip`: the rectangle being composited (null when drawing straight to the output).
+    void submit(const Item& item, const SDL_Rect* clip);
+    bool ensureTarget(int width, int height);
+    [[nodiscard]] bool bitmapsChanged() const;
+
+    // A graphic's ink bounds in its own space (null when it draws nothing), kept while in use.
+    const runtime::Rect* inkOf(const runtime::GraphicPtr& graphic);
     const Entry* graphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
     const Entry* bakedGraphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
     const Entry* textEntry(const runtime::DisplayObject& field, const runtime::Matrix& m);
     const Entry* bitmapEntry(const std::shared_ptr<runtime::BitmapData>& data);
+    const Entry* bakedBitmapEntry(const std::shared_ptr<runtime::BitmapData>& data, const runtime::Matrix& m);
     Entry rasterise(double scale, const runtime::Rect& ink, const std::function<void(cairo_t*)>& draw);
+    static void classifyTiles(Entry& e, const std::uint32_t* pixels, int width, int height, int strideWords);
     TexturePtr upload(const std::uint32_t* pixels, int width, int height, int strideWords);
     void updateTexture(SDL_Texture* texture, const std::uint32_t* pixels, int width, int height, int strideWords);
-    void drawQuad(const Entry& e, const runtime::Matrix& m, double alpha, const Polygon* clip);
-    void drawBaked(const Entry& e, const runtime::Matrix& m, double alpha, const Polygon* clip);
-    void submit(SDL_Texture* texture, const std::vector<detail::ClipVertex>& polygon, SDL_Color color);
+    [[nodiscard]] std::uint64_t age(const Entry& e) const;
     void evict();
 
     SDL_Renderer* renderer_;
@@ -121,9 +185,30 @@ private:
     std::unordered_map<GraphicKey, Entry, GraphicKeyHash> graphics_;
     std::unordered_map<std::string, Entry> texts_;
     std::unordered_map<const runtime::BitmapData*, Entry> bitmaps_;
+    struct Ink {
+        runtime::GraphicPtr graphic;  // so its address is not reused
+        runtime::Rect ink;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<const runtime::Graphic*, Ink> inks_;
     std::vector<std::uint32_t> scratch_;  // straight-alpha conversion buffer
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Run> runs_;
     std::vector<int> indices_;
+
+    // The kept picture, in device pixels; null when the renderer cannot make one, and then
+    // every frame is drawn whole into the caller's target.
+    TexturePtr target_;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool redrawAll_ = true;
+    std::uint64_t drawnRevision_ = 0;  // the player's revision the picture shows
+    std::uint64_t visit_ = 0;          // frames that looked at the stage
+    std::uint64_t lastVisitFrame_ = 0;
+    std::vector<Item> items_;
+    std::vector<detail::ClipVertex> polygons_;  // the items' polygons
+    std::unordered_map<const runtime::DisplayObject*, Shown> shown_;
+    std::vector<SDL_Rect> dirty_;
+    std::vector<std::pair<std::shared_ptr<const runtime::BitmapData>, std::uint64_t>> shownBitmaps_;
 };
 
 }  // namespace platform
