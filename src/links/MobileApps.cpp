@@ -28,26 +28,26 @@ platform::BannerPlacement bannerFor(const std::string& logoPlace) {
     return {BannerKind::Standard, BannerAlign::Centre};
 }
 
-MobileApps::MobileApps(runtime::Player& player, std::string gameName, std::string gameId,
-                       std::string gameIdInterstitial, std::string logoPlace)
-    : MobileApps(player, std::move(gameName), std::move(gameId), std::move(gameIdInterstitial), std::move(logoPlace),
+MobileApps::MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit,
+                       std::string interstitialUnit, std::string placement)
+    : MobileApps(player, std::move(gameId), std::move(bannerUnit), std::move(interstitialUnit), std::move(placement),
                  std::make_unique<OwnServices>()) {}
 
-MobileApps::MobileApps(runtime::Player& player, std::string gameName, std::string gameId,
-                       std::string gameIdInterstitial, std::string logoPlace, std::unique_ptr<OwnServices> own)
-    : MobileApps(player, std::move(gameName), std::move(gameId), std::move(gameIdInterstitial), std::move(logoPlace),
+MobileApps::MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit,
+                       std::string interstitialUnit, std::string placement, std::unique_ptr<OwnServices> own)
+    : MobileApps(player, std::move(gameId), std::move(bannerUnit), std::move(interstitialUnit), std::move(placement),
                  platform::MobileServices{own->ads, own->analytics, own->reachability}) {
     own_ = std::move(own);
 }
 
-MobileApps::MobileApps(runtime::Player& player, std::string gameName, std::string gameId,
-                       std::string gameIdInterstitial, std::string logoPlace, platform::MobileServices services)
+MobileApps::MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit,
+                       std::string interstitialUnit, std::string placement, platform::MobileServices services)
     : runtime::MovieClip(player),
       services_(services),
-      gameName_(std::move(gameName)),
       gameId_(std::move(gameId)),
-      gameIdInterstitial_(std::move(gameIdInterstitial)),
-      logoPlace_(std::move(logoPlace)) {
+      bannerUnit_(std::move(bannerUnit)),
+      interstitialUnit_(std::move(interstitialUnit)),
+      placement_(std::move(placement)) {
     setName("mobileApps");
 }
 
@@ -65,7 +65,7 @@ void MobileApps::initApp() {
     platform::Advertising& ads = services_.ads;
     if (ads.supported()) {
         ads.attach(player());
-        ads.initialise(gameId_);
+        ads.initialise(bannerUnit_);
         ads.setListener(this);
         ads.setChildDirected(true);
         std::vector<platform::AdOffer> offers;
@@ -81,7 +81,7 @@ void MobileApps::initApp() {
     platform::Analytics& analytics = services_.analytics;
     if (analytics.supported()) {
         analytics.createTracker(settings::analyticsAccount);
-        analytics.sendScreenView(gameName_);
+        analytics.sendScreenView(gameId_);
     }
     (void)checkInternet();
 }
@@ -104,12 +104,12 @@ void MobileApps::onFirstStatus(bool available) {
 }
 
 void MobileApps::showLogo() {
-    if (services_.ads.supported()) services_.ads.showBanner(bannerFor(logoPlace_));
+    if (services_.ads.supported()) services_.ads.showBanner(bannerFor(placement_));
 }
 
 void MobileApps::showPopup() {
     if (!services_.ads.supported()) return;
-    services_.ads.requestInterstitial(gameIdInterstitial_, true);
+    services_.ads.requestInterstitial(interstitialUnit_, true);
     ++popupRequests_;
 }
 

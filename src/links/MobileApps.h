@@ -15,12 +15,14 @@ namespace links {
 
 class MobileApps final : public runtime::MovieClip, private platform::AdListener {
 public:
-    // Against headless services of its own: ads that record and show nothing, no analytics
-    // and a monitor that never reports.
-    MobileApps(runtime::Player& player, std::string gameName, std::string gameId, std::string gameIdInterstitial,
-               std::string logoPlace);
-    MobileApps(runtime::Player& player, std::string gameName, std::string gameId, std::string gameIdInterstitial,
-               std::string logoPlace, platform::MobileServices services);
+    // `gameId` is the game's row in the link table, also its analytics screen name; the
+    // two units are the ad units of the banner and of the interstitials; `placement` is
+    // the banner's keyword (see bannerFor). Against headless services of its own: ads that
+    // record and show nothing, no analytics and a monitor that never reports.
+    MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit, std::string interstitialUnit,
+               std::string placement);
+    MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit, std::string interstitialUnit,
+               std::string placement, platform::MobileServices services);
     ~MobileApps() override;
 
     // Advertising where supported, analytics where supported, then the reachability check.
@@ -36,18 +38,18 @@ public:
 
     [[nodiscard]] int initCalls() const { return initCalls_; }
     [[nodiscard]] int interstitialRequests() const { return popupRequests_; }
-    [[nodiscard]] const std::string& gameId() const { return gameName_; }
-    [[nodiscard]] const std::string& bannerUnit() const { return gameId_; }
-    [[nodiscard]] const std::string& interstitialUnit() const { return gameIdInterstitial_; }
-    [[nodiscard]] const std::string& placement() const { return logoPlace_; }
+    [[nodiscard]] const std::string& gameId() const { return gameId_; }
+    [[nodiscard]] const std::string& bannerUnit() const { return bannerUnit_; }
+    [[nodiscard]] const std::string& interstitialUnit() const { return interstitialUnit_; }
+    [[nodiscard]] const std::string& placement() const { return placement_; }
     [[nodiscard]] bool internetExists() const { return internetExists_; }
     [[nodiscard]] const std::vector<std::string>& logged() const { return logged_; }
     [[nodiscard]] platform::Advertising& ads() const { return services_.ads; }
 
 private:
     struct OwnServices;
-    MobileApps(runtime::Player& player, std::string gameName, std::string gameId, std::string gameIdInterstitial,
-               std::string logoPlace, std::unique_ptr<OwnServices> own);
+    MobileApps(runtime::Player& player, std::string gameId, std::string bannerUnit, std::string interstitialUnit,
+               std::string placement, std::unique_ptr<OwnServices> own);
 
     void onFirstStatus(bool available);
     void onAdFailed(const std::string& reason) override { log("ad failed: " + reason); }
@@ -58,10 +60,10 @@ private:
 
     std::unique_ptr<OwnServices> own_;
     platform::MobileServices services_;
-    std::string gameName_;
     std::string gameId_;
-    std::string gameIdInterstitial_;
-    std::string logoPlace_;
+    std::string bannerUnit_;
+    std::string interstitialUnit_;
+    std::string placement_;
     bool internetExists_ = false;
     bool listening_ = false;
     int initCalls_ = 0;

@@ -1,6 +1,7 @@
 // The asset library's tables and the check of what the code needs from the manifest.
 #include "runtime/Library.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "runtime/DisplayPath.h"
@@ -54,18 +55,24 @@ const ClipFactory* Library::findFactory(const std::string& className) const {
 
 std::vector<std::string> Library::check(const std::vector<ClipNeeds>& needs) const {
     std::vector<std::string> out;
+    std::set<std::string> said;  // several layers may need one class
+    const auto add = [&](std::string line) {
+        if (said.insert(line).second) out.push_back(std::move(line));
+    };
+    const auto in = [](const std::string& file) { return file.empty() ? std::string() : file + ": "; };
     for (const ClipNeeds& need : needs) {
         const ClipDef* def = findClip(need.className);
         const std::string cls = "class \"" + need.className + "\"";
         if (!def) {
-            out.push_back(cls + " is missing");
+            add(in(manifestFile_) + cls + " is missing");
             continue;
         }
+        const std::string at = in(def->sourceFile) + cls;
         for (const std::string& label : need.labels)
-            if (!def->frameOfLabel(label)) out.push_back(cls + ": label \"" + label + "\" is missing");
+            if (!def->frameOfLabel(label)) add(at + ": label \"" + label + "\" is missing");
         for (const std::string& child : need.children) {
             const std::string why = placementAt(*this, *def, child).missing;
-            if (!why.empty()) out.push_back(cls + ": child \"" + child + "\" is missing (" + why + ")");
+            if (!why.empty()) add(at + ": child \"" + child + "\" is missing (" + why + ")");
         }
     }
     return out;

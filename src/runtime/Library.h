@@ -47,13 +47,19 @@ public:
     [[nodiscard]] const SoundAsset* findSound(const std::string& name) const;
     [[nodiscard]] const std::map<std::string, ClipDef>& clips() const { return clips_; }
     [[nodiscard]] const std::map<std::string, SoundAsset>& sounds() const { return sounds_; }
+    // The manifest's index as messages name it ("assets/library.json"); empty for a library
+    // filled by hand.
+    void setManifestFile(std::string name) { manifestFile_ = std::move(name); }
+    [[nodiscard]] const std::string& manifestFile() const { return manifestFile_; }
 
     // --- code classes ---
     void registerClass(const std::string& className, ClipFactory factory);
     [[nodiscard]] const ClipFactory* findFactory(const std::string& className) const;
 
     // --- needs of the code ---
-    // Every missing class, label or child as one line naming it; empty when all are there.
+    // Every missing class, label or child as one line naming it and the file that should
+    // hold it (the class's own, or the manifest's index for a missing class), each line
+    // once however many needs share it; empty when all are there.
     [[nodiscard]] std::vector<std::string> check(const std::vector<ClipNeeds>& needs) const;
 
 private:
@@ -61,6 +67,7 @@ private:
     std::map<std::string, GraphicPtr> parts_;
     std::map<std::string, SoundAsset> sounds_;
     std::map<std::string, ClipFactory> factories_;
+    std::string manifestFile_;
 };
 
 }  // namespace runtime

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/PathData.h"
+#include "runtime/SoundLength.h"
 
 namespace runtime {
 
@@ -95,11 +95,38 @@ bool missing(std::string_view key, const Where& w) {
     return false;
 }
 
+std::string numberText(double d) {
+    if (std::isfinite(d) && std::floor(d) == d && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    return describe(json(d));
+}
+
+// No art needs a number past these, so the drawing code never meets one.
+bool saneNumber(double d, std::string_view key, const Where& w) {
+    if (!std::isfinite(d)) {
+        w.error("field " + inQuotes(key) + " must be a finite number");
+        return false;
+    }
+    if (std::abs(d) > limits::kMaxCoordinate) {
+        w.error("field " + inQuotes(key) + " must lie within -" + numberText(limits::kMaxCoordinate) + ".." +
+                numberText(limits::kMaxCoordinate) + ", not " + numberText(d));
+        return false;
+    }
+    return true;
+}
+
+bool notNegative(double d, std::string_view key, std::string_view what, const Where& w) {
+    if (d >= 0) return true;
+    w.error("field " + inQuotes(key) + ": " + std::string(what) + " must not be negative, not " + numberText(d));
+    return false;
+}
+
 bool getNumber(const json& o, std::string_view key, double& out, const Where& w, bool required = false) {
     const json* v = field(o, key);
     if (!v) return required ? missing(key, w) : true;
     if (!v->is_number()) return wrongType(*v, key, "a number", w);
-    out = v->get<double>();
+    const double d = v->get<double>();
+    if (!saneNumber(d, key, w)) return false;
+    out = d;
     return true;
 }
 
@@ -166,6 +193,7 @@ std::optional<std::vector<double>> numberList(const json& v, std::string_view ke
             wrongForm(key, "a list of numbers", w);
             return std::nullopt;
         }
+        if (!saneNumber(n.get<double>(), key, w)) return std::nullopt;
         out.push_back(n.get<double>());
     }
     return out;
@@ -255,6 +283,10 @@ bool parsePaint(const json& o, std::string_view key, Paint& p, const Where& w) {
         p.kind = Paint::Kind::Linear;
         p.p0 = {(*geo)[0], (*geo)[1]};
         p.p1 = {(*geo)[2], (*geo)[3]};
+    } else if ((geo->size() == 3 && !notNegative((*geo)[2], "radial", "the radius", gw)) ||
+               (geo->size() == 6 && (!notNegative((*geo)[2], "radial", "the radius", gw) ||
+                                     !notNegative((*geo)[5], "radial", "the radius", gw)))) {
+        return false;
     } else if (geo->size() == 3) {
         p.kind = Paint::Kind::Radial;
         p.p0 = p.p1 = {(*geo)[0], (*geo)[1]};
@@ -281,11 +313,32 @@ struct UseRef {
 using ArtItem = std::variant<ShapeElement, UseRef>;
 using RawArt = std::vector<ArtItem>;
 
+bool saneScale(double d, std::string_view key, const Where& w) {
+    if (std::abs(d) <= limits::kMaxScale) return true;
+    w.error("field " + inQuotes(key) + " must lie within -" + numberText(limits::kMaxScale) + ".." +
+            numberText(limits::kMaxScale) + ", not " + numberText(d));
+    return false;
+}
+
+bool getScale(const json& o, std::string_view key, double& out, const Where& w) {
+    double d = out;
+    if (!getNumber(o, key, d, w) || !saneScale(d, key, w)) return false;
+    out = d;
+    return true;
+}
+
+bool getOptScale(const json& o, std::string_view key, std::optional<double>& out, const Where& w) {
+    std::optional<double> d;
+    if (!getOptNumber(o, key, d, w) || (d && !saneScale(*d, key, w))) return false;
+    out = d;
+    return true;
+}
+
 bool readTransform(const json& o, Transform& t, const Where& w) {
     bool ok = getNumber(o, "x", t.x, w);
     ok = getNumber(o, "y", t.y, w) && ok;
-    ok = getNumber(o, "scaleX", t.scaleX, w) && ok;
-    ok = getNumber(o, "scaleY", t.scaleY, w) && ok;
+    ok = getScale(o, "scaleX", t.scaleX, w) && ok;
+    ok = getScale(o, "scaleY", t.scaleY, w) && ok;
     ok = getNumber(o, "rotation", t.rotation, w) && ok;
     return ok;
 }
@@ -324,9 +377,26 @@ std::optional<ArtItem> parseElement(const json& e, const Where& w) {
             wrongType(geo, kind, "a string of path data", w);
         } else {
             PathParse parsed = parsePathData(geo.get<std::string>());
-            if (parsed.ok()) el.path = std::move(parsed.commands);
-            else w.error("path: " + parsed.error);
+            if (!parsed.ok()) {
+                w.error("path: " + parsed.error);
+            } else if (parsed.commands.size() > limits::kMaxVertices) {
+                w.error("path: " + std::to_string(parsed.commands.size()) + " commands, more than the " +
+                        std::to_string(limits::kMaxVertices) + " a path may have");
+            } else if (!std::all_of(parsed.commands.begin(), parsed.commands.end(), [](const PathCommand& c) {
+                           return std::all_of(std::begin(c.p), std::end(c.p), [](Point p) {
+                               return std::abs(p.x) <= limits::kMaxCoordinate && std::abs(p.y) <= limits::kMaxCoordinate;
+                           });
+                       })) {
+                // Relative steps add up: each may be sane and still lead far off.
+                w.error("path: a point lies beyond " + numberText(limits::kMaxCoordinate) + " pixels");
+            } else {
+                el.path = std::move(parsed.commands);
+            }
         }
+    } else if (kind == "polygon" && geo.is_array() && geo.size() > 2 * limits::kMaxVertices) {
+        // Refused before its numbers are even read.
+        w.error("field \"polygon\": " + std::to_string(geo.size() / 2) + " points, more than the " +
+                std::to_string(limits::kMaxVertices) + " a polygon may have");
     } else {
         const auto n = numberList(geo, kind, w);
         if (n) {
@@ -336,14 +406,24 @@ std::optional<ArtItem> parseElement(const json& e, const Where& w) {
                 w.error("field " + inQuotes(kind) + " must be " + form);
                 return false;
             };
+            // Sizes and radii: a negative one has no outline to draw.
+            const auto sizes = [&](std::initializer_list<std::pair<std::size_t, const char*>> which) {
+                bool ok = true;
+                for (const auto& [i, what] : which) ok = notNegative(a[i], kind, what, w) && ok;
+                return ok;
+            };
             if (kind == "rect") {
-                if (expect(4, "[x, y, width, height]")) el.path = rectPath(a[0], a[1], a[2], a[3]);
+                if (expect(4, "[x, y, width, height]") && sizes({{2, "the width"}, {3, "the height"}}))
+                    el.path = rectPath(a[0], a[1], a[2], a[3]);
             } else if (kind == "roundRect") {
-                if (expect(5, "[x, y, width, height, radius]")) el.path = roundRectPath(a[0], a[1], a[2], a[3], a[4]);
+                if (expect(5, "[x, y, width, height, radius]") &&
+                    sizes({{2, "the width"}, {3, "the height"}, {4, "the radius"}}))
+                    el.path = roundRectPath(a[0], a[1], a[2], a[3], a[4]);
             } else if (kind == "circle") {
-                if (expect(3, "[cx, cy, r]")) el.path = ellipsePath(a[0], a[1], a[2], a[2]);
+                if (expect(3, "[cx, cy, r]") && sizes({{2, "the radius"}})) el.path = ellipsePath(a[0], a[1], a[2], a[2]);
             } else if (kind == "ellipse") {
-                if (expect(4, "[cx, cy, rx, ry]")) el.path = ellipsePath(a[0], a[1], a[2], a[3]);
+                if (expect(4, "[cx, cy, rx, ry]") && sizes({{2, "the radius"}, {3, "the radius"}}))
+                    el.path = ellipsePath(a[0], a[1], a[2], a[3]);
             } else if (a.size() < 6 || a.size() % 2 != 0) {
                 w.error("field \"polygon\" must be [x1, y1, x2, y2, x3, y3, ...]");
             } else {
@@ -442,8 +522,8 @@ bool parseKeys(const json& list, Placement& pl, const Where& w) {
         const Where fw = w / ("keyframe at frame " + std::to_string(key.frame));
         getOptNumber(k, "x", key.x, fw);
         getOptNumber(k, "y", key.y, fw);
-        getOptNumber(k, "scaleX", key.scaleX, fw);
-        getOptNumber(k, "scaleY", key.scaleY, fw);
+        getOptScale(k, "scaleX", key.scaleX, fw);
+        getOptScale(k, "scaleY", key.scaleY, fw);
         getOptNumber(k, "rotation", key.rotation, fw);
         getOptNumber(k, "alpha", key.alpha, fw);
         getBool(k, "tween", key.tween, fw);
@@ -475,11 +555,14 @@ bool parsePlacement(const json& p, RawClip& clip, const Where& w) {
         TextDef& t = pl.text;
         getString(p, "text", t.text, w);
         getString(p, "font", t.format.font, w);
-        getNumber(p, "size", t.format.size, w);
+        if (getNumber(p, "size", t.format.size, w) && notNegative(t.format.size, "size", "the text size", w) &&
+            t.format.size > limits::kMaxTextSize)
+            w.error("field \"size\" must be at most " + numberText(limits::kMaxTextSize) + ", not " +
+                    numberText(t.format.size));
         getColor(p, "color", t.format.color, w);
         getBool(p, "bold", t.format.bold, w);
-        getNumber(p, "width", t.width, w);
-        getNumber(p, "height", t.height, w);
+        if (getNumber(p, "width", t.width, w)) notNegative(t.width, "width", "the width", w);
+        if (getNumber(p, "height", t.height, w)) notNegative(t.height, "height", "the height", w);
         std::string align = "left";
         if (getString(p, "align", align, w)) {
             if (align == "centre" || align == "center") t.format.align = TextFormat::Align::Centre;
@@ -620,6 +703,17 @@ std::optional<json> readJson(const fs::path& path, const Where& w) {
     }
 }
 
+// A file the manifest names lies inside the assets folder, so that no manifest can make the
+// game read anything else on the machine. Empty when it does; otherwise what is wrong.
+std::string outsideAssets(const std::string& name) {
+    if (name.find('\0') != std::string::npos) return "file " + json(name).dump() + " has a NUL character in its name";
+    const fs::path path(name);
+    const bool up = std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+    if (path.has_root_name() || path.has_root_directory() || up)
+        return "file " + inQuotes(name) + " is outside the assets folder (no absolute path, no \"..\")";
+    return {};
+}
+
 class Loader final {
 public:
     Loader(fs::path dir, Library& lib, std::vector<std::string>& errors)
@@ -644,6 +738,10 @@ public:
                     continue;
                 }
                 const std::string name = f.get<std::string>();
+                if (const std::string why = outsideAssets(name); !why.empty()) {
+                    libWhere.error(why);
+                    continue;
+                }
                 if (!seen.insert(name).second) {
                     libWhere.error("file " + inQuotes(name) + " is listed twice");
                     continue;
@@ -652,11 +750,16 @@ public:
             }
         }
         std::string sounds;
-        if (getString(*index, "sounds", sounds, libWhere) && !sounds.empty()) readSounds(sounds);
+        if (getString(*index, "sounds", sounds, libWhere) && !sounds.empty()) {
+            if (const std::string why = outsideAssets(sounds); !why.empty()) libWhere.error("field \"sounds\": " + why);
+            else readSounds(sounds);
+        }
 
         checkChildren();
-        checkClassCycles();
+        checkClassNesting();
+        checkPartNesting();
         resolveArt();
+        lib_.setManifestFile(displayName(dir_, "library.json"));
         publish();
     }
 
@@ -725,10 +828,25 @@ private:
                 continue;
             }
             const std::string rel = value.get<std::string>();
+            if (const std::string why = outsideAssets(rel); !why.empty()) {
+                sw.error(why);
+                continue;
+            }
             std::error_code ec;
             const fs::path path = dir_ / rel;
             if (rel.empty() || !fs::is_regular_file(path, ec)) {
                 sw.error("file " + inQuotes(rel) + " not found");
+                continue;
+            }
+            const SoundLength length = soundLength(path);
+            if (!length.error.empty()) {
+                sw.error("file " + inQuotes(rel) + ": " + length.error);
+                continue;
+            }
+            if (length.seconds > limits::kMaxSoundSeconds) {
+                sw.error("file " + inQuotes(rel) + " plays " + std::to_string(std::lround(length.seconds)) +
+                         " seconds, more than the " + numberText(limits::kMaxSoundSeconds) +
+                         " a sound may (it is decoded whole into memory)");
                 continue;
             }
             fs::path abs = fs::absolute(path, ec);
@@ -749,39 +867,168 @@ private:
         }
     }
 
-    // A class that places itself, however deep, would be built forever.
-    void checkClassCycles() {
-        std::map<std::string, int> state;  // 1 visiting, 2 done
-        std::vector<std::string> chain;
-        const std::function<void(const std::string&)> visit = [&](const std::string& cls) {
-            state[cls] = 1;
-            chain.push_back(cls);
-            RawClip& clip = clips_.at(cls);
-            for (std::size_t i = 0; i < clip.def.placements.size(); ++i) {
-                const Placement& p = clip.def.placements[i];
-                if (p.kind != Placement::Kind::Clip || clip.broken[i]) continue;
-                const int s = state[p.className];
-                if (s == 1) {
-                    std::string path;
-                    const auto from = std::find(chain.begin(), chain.end(), p.className);
-                    for (auto it = from; it != chain.end(); ++it) path += *it + " -> ";
-                    clip.where[i].error("classes place each other: " + path + p.className);
-                    clip.broken[i] = true;
-                } else if (s == 0) {
-                    visit(p.className);
+    // Classes in classes, walked without recursion since nothing bounds the depth yet: a
+    // class that places itself, however deep, would be built forever, and one nested or
+    // fanned out past the caps would exhaust the builder's stack or the memory. The
+    // placement where a cap is passed is dropped with a message; every class above it
+    // drops its placement of the one below without another.
+    void checkClassNesting() {
+        struct Measure {
+            int height = 1;            // classes on the longest chain down, itself included
+            std::size_t objects = 1;   // display objects a build makes, itself included
+            bool cut = false;          // lost a placement to a cap, here or further down
+        };
+        struct Visit {
+            std::string cls;
+            RawClip* clip;
+            std::size_t next = 0;
+            Measure m;
+        };
+        std::map<std::string, Measure> done;
+        std::vector<Visit> path;
+        std::map<std::string, std::size_t> onPath;  // class -> its index in `path`
+        // Adds placement `i` of the class being visited, built `below`, to its measure.
+        const auto count = [&](Visit& v, std::size_t i, const Measure& below, const std::string& placed) {
+            const Where& at = v.clip->where[i];
+            const auto drop = [&](const std::string& why) {
+                if (!why.empty() && !v.m.cut) at.error(why);
+                v.clip->broken[i] = true;
+                v.m.cut = true;
+            };
+            if (below.cut) return drop({});
+            if (below.height + 1 > limits::kMaxNesting)
+                return drop("classes nested more than " + std::to_string(limits::kMaxNesting) + " deep (class " +
+                            inQuotes(placed) + " placed here is " + std::to_string(below.height) + " deep itself)");
+            if (v.m.objects + below.objects > limits::kMaxClassObjects)
+                return drop("class " + inQuotes(v.cls) + " would build more than " +
+                            std::to_string(limits::kMaxClassObjects) + " display objects with this placement");
+            v.m.height = std::max(v.m.height, below.height + 1);
+            v.m.objects += below.objects;
+        };
+        for (auto& [root, rootClip] : clips_) {
+            if (done.count(root)) continue;
+            path.push_back({root, &rootClip, 0, {}});
+            onPath[root] = 0;
+            while (!path.empty()) {
+                Visit& v = path.back();
+                if (v.next == v.clip->def.placements.size()) {
+                    Visit finished = std::move(v);
+                    path.pop_back();
+                    onPath.erase(finished.cls);
+                    done[finished.cls] = finished.m;
+                    if (!path.empty()) {
+                        Visit& up = path.back();
+                        count(up, up.next - 1, finished.m, finished.cls);
+                    }
+                    continue;
+                }
+                const std::size_t i = v.next++;
+                const Placement& p = v.clip->def.placements[i];
+                if (v.clip->broken[i]) continue;
+                if (p.kind != Placement::Kind::Clip) {
+                    count(v, i, Measure{0, 1, false}, {});
+                    continue;
+                }
+                if (const auto known = done.find(p.className); known != done.end()) {
+                    count(v, i, known->second, p.className);
+                } else if (const auto back = onPath.find(p.className); back != onPath.end()) {
+                    std::string chain;
+                    for (std::size_t j = back->second; j < path.size(); ++j) chain += path[j].cls + " -> ";
+                    v.clip->where[i].error("classes place each other: " + chain + p.className);
+                    v.clip->broken[i] = true;
+                } else {
+                    onPath[p.className] = path.size();
+                    path.push_back({p.className, &clips_.at(p.className), 0, {}});
                 }
             }
-            chain.pop_back();
-            state[cls] = 2;
-        };
-        for (const auto& entry : clips_)
-            if (state[entry.first] == 0) visit(entry.first);
+        }
     }
 
-    GraphicPtr build(const std::string& name, const RawArt& art, std::vector<std::string>& chain) {
+    // Parts in parts, measured before any is built and without recursion, so that the
+    // builder, which goes one call deeper a level, only meets chains within the cap. A part
+    // that cannot be built (a cycle, an unknown or broken part, a chain too deep) fails here
+    // with one message at the fault, and every part using it fails without another.
+    void checkPartNesting() {
+        struct Visit {
+            const std::string* name;
+            RawPart* part;
+            std::size_t next = 0;
+            int height = 1;  // parts on the longest chain down, itself included
+            bool failed = false;
+        };
+        std::map<std::string, int> height;  // of the parts measured that can be built
+        std::vector<Visit> path;
+        std::map<std::string, std::size_t> onPath;  // part -> its index in `path`
+        const auto count = [](Visit& v, int below, const UseRef& use) {
+            if (below + 1 > limits::kMaxNesting) {
+                use.where.error("parts nested more than " + std::to_string(limits::kMaxNesting) + " deep (part " +
+                                inQuotes(use.part) + " used here is " + std::to_string(below) + " deep itself)");
+                v.failed = true;
+            }
+            v.height = std::max(v.height, below + 1);
+        };
+        for (auto& [root, rootPart] : parts_) {
+            if (rootPart.state != RawPart::State::Todo || height.count(root)) continue;
+            path.push_back({&root, &rootPart, 0, 1, false});
+            onPath[root] = 0;
+            while (!path.empty()) {
+                Visit& v = path.back();
+                if (v.next == v.part->art.size()) {
+                    const Visit finished = v;
+                    path.pop_back();
+                    onPath.erase(*finished.name);
+                    if (finished.failed) finished.part->state = RawPart::State::Failed;
+                    else height[*finished.name] = finished.height;
+                    if (path.empty()) continue;
+                    Visit& up = path.back();
+                    if (finished.failed) up.failed = true;
+                    else count(up, finished.height, std::get<UseRef>(up.part->art[up.next - 1]));
+                    continue;
+                }
+                const auto* use = std::get_if<UseRef>(&v.part->art[v.next++]);
+                if (!use) continue;
+                const auto it = parts_.find(use->part);
+                if (it == parts_.end()) {
+                    use->where.error("unknown part " + inQuotes(use->part));
+                    v.failed = true;
+                } else if (it->second.state == RawPart::State::Failed) {
+                    v.failed = true;  // its own fault is reported already
+                } else if (const auto known = height.find(use->part); known != height.end()) {
+                    count(v, known->second, *use);
+                } else if (const auto back = onPath.find(use->part); back != onPath.end()) {
+                    std::string chain;
+                    for (std::size_t j = back->second; j < path.size(); ++j) chain += *path[j].name + " -> ";
+                    use->where.error("cycle of part references: " + chain + use->part);
+                    v.failed = true;
+                } else {
+                    onPath[use->part] = path.size();
+                    path.push_back({&it->first, &it->second, 0, 1, false});
+                }
+            }
+        }
+    }
+
+    static std::size_t outlinePoints(const Graphic& g) {
+        std::size_t n = 0;
+        for (const ShapeElement& e : g.elements)
+            for (const auto& polygon : e.polygons) n += polygon.size();
+        return n;
+    }
+
+    // Flattens art into one graphic. What each use copies in is counted before it is copied,
+    // so that a fan-out of uses stops at the cap instead of filling the memory.
+    GraphicPtr build(const std::string& name, const RawArt& art, const Where& where, std::vector<std::string>& chain) {
+        // Never negative: nothing is kept that would pass the cap.
+        const auto left = [this] { return limits::kMaxArtPoints - artPoints_; };
+        const auto tooMuch = [](const Where& at, const std::string& what, std::size_t points) {
+            at.error(what + " (" + std::to_string(points) + " outline points) would take the manifest's art past " +
+                     std::to_string(limits::kMaxArtPoints));
+            return nullptr;
+        };
         Graphic g;
         g.name = name;
         bool ok = true;
+        std::size_t copied = 0;
         for (const ArtItem& item : art) {
             if (const auto* el = std::get_if<ShapeElement>(&item)) {
                 g.elements.push_back(*el);
@@ -789,11 +1036,27 @@ private:
             }
             const UseRef& use = std::get<UseRef>(item);
             const GraphicPtr sub = resolvePart(use.part, use.where, chain);
-            if (sub) appendTransformed(g, *sub, use.matrix);
-            else ok = false;
+            if (!sub) {
+                ok = false;
+                continue;
+            }
+            const std::size_t points = outlinePoints(*sub);
+            if (copied + points > left()) return tooMuch(use.where, "part " + inQuotes(use.part) + " copied here", points);
+            copied += points;
+            appendTransformed(g, *sub, use.matrix);
         }
         if (!ok) return nullptr;
         g.finalise();
+        const std::size_t points = outlinePoints(g);
+        if (points > left()) return tooMuch(where, "this art", points);
+        const Rect& b = g.bounds;
+        const auto far = [](double v) { return !(std::abs(v) <= limits::kMaxCoordinate); };
+        if (far(b.x) || far(b.y) || far(b.right()) || far(b.bottom())) {
+            where.error("the art reaches beyond " + numberText(limits::kMaxCoordinate) +
+                        " pixels once the parts it uses are placed");
+            return nullptr;
+        }
+        artPoints_ += points;
         return std::make_shared<const Graphic>(std::move(g));
     }
 
@@ -818,7 +1081,7 @@ private:
         }
         part.state = RawPart::State::Busy;
         chain.push_back(name);
-        GraphicPtr g = build(name, part.art, chain);
+        GraphicPtr g = build(name, part.art, part.where, chain);
         chain.pop_back();
         // The map may not move entries, so `part` is still valid after the recursion.
         part.graphic = g;
@@ -848,7 +1111,7 @@ private:
                     g = resolvePart(use.part, use.where, chain);
                 } else {
                     const std::string label = pl.name.empty() ? "#" + std::to_string(i + 1) : pl.name;
-                    g = build(cls + "/" + label, pending->art, chain);
+                    g = build(cls + "/" + label, pending->art, clip.where[i], chain);
                 }
                 pl.graphic = g;
                 if (!g) clip.broken[i] = true;
@@ -881,6 +1144,7 @@ private:
     std::map<std::string, RawPart> parts_;
     std::map<std::string, RawClip> clips_;
     std::vector<SoundAsset> sounds_;
+    std::size_t artPoints_ = 0;  // outline points of the art built so far
 };
 
 }  // namespace

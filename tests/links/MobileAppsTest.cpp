@@ -2,6 +2,7 @@
 // reachability status, the interstitials, and what an unsupported service leaves out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,25 @@ TEST(MobileAppsOrder, StartsAdsThenAnalyticsThenReachability) {
 }
 
 using MobileApps = Fixture;
+
+// Four different strings, so that any two crossed over show.
+TEST_F(MobileApps, EachSettingIsReadBackAndUsedAsWhatItIs) {
+    auto apps = make("RIGHT");
+    EXPECT_EQ(apps->gameId(), "PYWillowJaunt");
+    EXPECT_EQ(apps->bannerUnit(), "unit-banner");
+    EXPECT_EQ(apps->interstitialUnit(), "unit-popup");
+    EXPECT_EQ(apps->placement(), "RIGHT");
+    apps->initApp();
+    reachability.pump();
+    apps->showPopup();
+    EXPECT_EQ(ads.calls(), (std::vector<std::string>{"initialise " + apps->bannerUnit(), "childDirected", "banner",
+                                                     "interstitial " + apps->interstitialUnit() + " autoShow"}));
+    EXPECT_EQ(ads.banner(), links::bannerFor(apps->placement()));
+    EXPECT_EQ(analytics.screenViews(), std::vector<std::string>{apps->gameId()});
+    // The game's own id is a row of the link table, whose games the ads promote.
+    EXPECT_TRUE(std::any_of(std::begin(links::settings::gameRows), std::end(links::settings::gameRows),
+                            [&](const links::settings::GameRow& row) { return apps->gameId() == row.id; }));
+}
 
 TEST_F(MobileApps, FirstStatusPlacesTheBannerOnceWhateverItSays) {
     for (const bool up : {true, false}) {

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayProgramStatus,
                                            Run{"tick 3\n\nexpect tick 4\ntick 1\n", 1, "3: expect tick 4: found 3"},
                                            Run{"tick 1\nuntil exited true 4\n", 1, "2: until exited true"},
                                            Run{"tick 1\n#\nfly away\n", 2, "3: unknown command \"fly\""},
-                                           Run{"click no.such.thing\n", 2, "1: no shown object"}));
+                                           Run{"click no.such.thing\n", 2, "1: no shown object"},
+                                           Run{"tick 1\npress nan nan\n", 2, "2: X and Y must be finite numbers"},
+                                           Run{"click inf -inf\ntick 1\n", 2, "1: X and Y must be finite numbers"}));
 
 TEST_F(ReplayProgram, IncludesFromTheScriptsFolderAndNamesTheIncludedLine) {
     std::filesystem::create_directories(scratch.path() / "sub");

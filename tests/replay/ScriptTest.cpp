@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "TestScene.h"
 #include "replay/Script.h"
@@ -105,7 +107,22 @@ INSTANTIATE_TEST_SUITE_P(Targets, ReplayBadAim,
                                            BadAim{"panel.deep", "no shown object named \"deep\" below \"panel\""},
                                            BadAim{"levelUp..btnNext", "empty name"},
                                            BadAim{"1 2 3", "expected \"X Y\""},
-                                           BadAim{"1 y", "expected \"X Y\""}));
+                                           BadAim{"1 y", "expected \"X Y\""},
+                                           // Numbers to the parser, but no place on the stage.
+                                           BadAim{"nan nan", "X and Y must be finite numbers, got \"nan nan\""},
+                                           BadAim{"inf -inf", "X and Y must be finite numbers, got \"inf -inf\""},
+                                           BadAim{"120 NaN", "must be finite"},
+                                           BadAim{"-infinity 110", "must be finite"}));
+
+// Every pointer command aims the same way.
+TEST_F(ReplayScene, NoPointerCommandTakesANonFinitePoint) {
+    for (const char* line : {"press nan nan", "release 1 inf", "move -inf 0", "click inf -inf"}) {
+        err.str("");
+        EXPECT_EQ(run(std::string(line) + "\n"), Outcome::BadScript) << line;
+        EXPECT_NE(err.str().find("t:1: X and Y must be finite numbers"), std::string::npos) << err.str();
+    }
+    EXPECT_TRUE(rec->clicks.empty());
+}
 
 TEST_F(ReplayScene, NamesFollowVisibilityAsTheGameChangesIt) {
     runtime::DisplayObject* const levelUp = shown("levelUp");
@@ -373,6 +390,23 @@ TEST_F(ReplayScene, ShotFollowsTheGame) {
     EXPECT_EQ(testscene::Png(scratch.path() / "a.png").rgb(570, 135), 0x3366ccu);
 }
 
+// The system would stop the name at the NUL and write "a" instead.
+TEST_F(ReplayScene, AFileNameWithANulIsAScriptError) {
+    for (const std::string& line : {std::string("shot a\0.png", 11), std::string("include a\0.replay", 17)}) {
+        std::ofstream(scratch.path() / "a") << "tick 5\n";
+        err.str("");
+        EXPECT_EQ(run("tick 1\n" + line + "\ntick 1\n"), Outcome::BadScript);
+        EXPECT_NE(err.str().find("t:2: a file name must not contain a NUL character"), std::string::npos) << err.str();
+        EXPECT_EQ(readAll(scratch.path() / "a"), "tick 5\n") << "nothing written over \"a\"";
+    }
+    EXPECT_EQ(state()["tick"], 2) << "nothing of \"a\" ran";
+}
+
+TEST_F(ReplayScene, LineNumbersPastTwoToTheThirtyFirstStayRight) {
+    EXPECT_EQ(session().runLine("jump", 5'000'000'000ULL), Outcome::BadScript);
+    EXPECT_NE(err.str().find("t:5000000000: unknown command \"jump\""), std::string::npos) << err.str();
+}
+
 TEST_F(ReplayScene, ShotIntoAnUnwritablePlaceIsAnError) {
     std::ofstream(scratch.path() / "file") << "x";
     EXPECT_EQ(run("shot file/inside.png\n"), Outcome::BadScript);
@@ -407,6 +441,21 @@ TEST(ReplaySession, BrokenAssetsAreReportedWithTheFile) {
     EXPECT_NE(err.str().find("scene.json"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("NoSuchToy"), std::string::npos) << err.str();
     EXPECT_EQ(session.runLine("tick 1", 1), Outcome::BadScript) << "nothing runs without a game";
+}
+
+// The shipped game needs its root class in several layers: a manifest without it says so
+// once, at its index.
+TEST(ReplaySession, AMissingRootClassIsOneLineNamingTheManifest) {
+    replay::Options o;
+    o.assetDir = data("nomain");
+    std::ostringstream out, err;
+    replay::Session session(o, out, err);
+    EXPECT_EQ(session.open(), Outcome::BadScript);
+    std::istringstream lines(err.str());
+    std::vector<std::string> mentions;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"MainClass\"") != std::string::npos) mentions.push_back(line);
+    EXPECT_EQ(mentions, std::vector<std::string>{"  nomain/library.json: class \"MainClass\" is missing"}) << err.str();
 }
 
 TEST(ReplayJson, DottedPathsIndexObjectsAndArrays) {

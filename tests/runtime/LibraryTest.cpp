@@ -69,6 +69,23 @@ TEST_F(LibraryCheck, EveryMissingItemIsOneLineNamingClassAndItem) {
                            AllOf(HasSubstr("class \"Basket\""), HasSubstr("missing"))));
 }
 
+// Several layers need the root class; a manifest without it is one line, at the index.
+TEST_F(LibraryCheck, NamesTheFileOfEachLineAndSaysItOnce) {
+    lib.setManifestFile("assets/library.json");
+    ClipDef box = lib.clip("ScoreBox");
+    box.sourceFile = "assets/shell.json";
+    lib.addClip(box);
+    const auto lines = lib.check({{"Root", {}, {}},
+                                  {"Root", {"intro"}, {"bar"}},
+                                  {"ScoreBox", {"full"}, {"levelScore"}},
+                                  {"ScoreBox", {"full"}, {"bestScore"}}});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "assets/library.json: class \"Root\" is missing",
+                         "assets/shell.json: class \"ScoreBox\": label \"full\" is missing",
+                         "assets/shell.json: class \"ScoreBox\": child \"bestScore\" is missing "
+                         "(\"bestScore\" is not placed in class \"ScoreBox\")"}));
+}
+
 TEST(Library, LookupsFindWhatWasAdded) {
     Library lib;
     ClipDef def;

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "SoundFixtures.h"
 #include "runtime/Library.h"
 #include "runtime/ManifestLoader.h"
 
@@ -139,6 +140,8 @@ TEST_F(GoodManifest, SoundsResolveToAbsoluteFiles) {
     EXPECT_TRUE(fs::is_regular_file(pop->file));
     EXPECT_EQ(pop->file.filename(), "pop.wav");
 }
+
+TEST_F(GoodManifest, NamesItsIndexAsMessagesDo) { EXPECT_EQ(lib.manifestFile(), "good/library.json"); }
 
 // --- broken manifests, written to a fresh folder per case ---
 
@@ -298,6 +301,186 @@ INSTANTIATE_TEST_SUITE_P(
                     {"a.json", R"({"parts": [{"name": "p", "elements": [{"rect": [0, 0, 1, 1], "fill": {"linear": [0, 0, 1, 0]}}]}]})"}},
                    {"a.json", "part \"p\", element 1, fill", "missing field \"stops\""}}),
     [](const ::testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
+
+// --- manifests past a cap, most generated to pass it by one step ---
+
+std::string n(std::size_t i) { return std::to_string(i); }
+std::string partsFile(const std::string& parts) { return R"({"parts": [)" + parts + "]}"; }
+std::string drawn(const std::string& geometry) { return "{" + geometry + R"(, "fill": "#000000"})"; }
+
+// p0 uses p1, which uses p2, ... down to a part that draws.
+std::string partChain(std::size_t length) {
+    std::string parts;
+    for (std::size_t i = 0; i + 1 < length; ++i)
+        parts += R"({"name": "p)" + n(i) + R"(", "elements": [{"use": "p)" + n(i + 1) + R"("}]}, )";
+    return partsFile(parts + R"({"name": "p)" + n(length - 1) + R"(", "elements": [)" +
+                     drawn(R"("circle": [0, 0, 1])") + "]}");
+}
+
+// C0 places C1 as "next", which places C2, ...
+std::string classChain(std::size_t length) {
+    std::string clips;
+    for (std::size_t i = 0; i + 1 < length; ++i)
+        clips += R"({"className": "C)" + n(i) + R"(", "placements": [{"name": "next", "clip": "C)" + n(i + 1) + R"("}]}, )";
+    return clipFile(clips + R"({"className": "C)" + n(length - 1) + "\"}");
+}
+
+// Ten lines: each part uses the one below ten times, 10^9 copies of p0 if nothing stops it.
+std::string partFanOut() {
+    std::string parts = R"({"name": "p0", "elements": [)" + drawn(R"("circle": [0, 0, 10])") + "]}";
+    for (int level = 1; level <= 9; ++level) {
+        parts += R"(, {"name": "p)" + n(level) + R"(", "elements": [)";
+        for (int i = 0; i < 10; ++i) parts += std::string(i ? ", " : "") + R"({"use": "p)" + n(level - 1) + R"(", "x": )" + n(i) + "}";
+        parts += "]}";
+    }
+    return partsFile(parts);
+}
+
+// The same with classes placing classes: K5 would build 211,111 display objects.
+std::string classFanOut() {
+    std::string clips = R"({"className": "K0", "placements": [{"shape": [)" + drawn(R"("rect": [0, 0, 1, 1])") + "]}]}";
+    for (int level = 1; level <= 9; ++level) {
+        clips += R"(, {"className": "K)" + n(level) + R"(", "placements": [)";
+        for (int i = 0; i < 10; ++i) clips += std::string(i ? ", " : "") + R"({"clip": "K)" + n(level - 1) + R"("})";
+        clips += "]}";
+    }
+    return clipFile(clips);
+}
+
+std::string polygonOf(std::size_t points) {
+    std::string xy;
+    for (std::size_t i = 0; i < points; ++i) xy += (i ? ", " : "") + n(i % 50) + ", " + n(i % 7);
+    return partsFile(R"({"name": "star", "elements": [)" + drawn(R"("polygon": [)" + xy + "]") + "]}");
+}
+
+std::string pathOf(std::size_t commands) {
+    std::string d = "M0 0";
+    for (std::size_t i = 1; i < commands; ++i) d += " L" + n(i % 50) + " " + n(i % 7);
+    return partsFile(R"({"name": "scribble", "elements": [)" + drawn(R"("path": ")" + d + "\"") + "]}");
+}
+
+std::string sunPlaced(const std::string& fields) {
+    return R"({"parts": [)" + kSun + R"(], "clips": [{"className": "A", "placements": [{"name": "sun", "shape": "sun", )" +
+           fields + "}]}]}";
+}
+
+std::string textPlaced(const std::string& fields) {
+    return clipFile(R"({"className": "A", "placements": [{"name": "label", "text": "Hi", )" + fields + "}]}");
+}
+
+std::string partOf(const std::string& geometry) {
+    return partsFile(R"({"name": "p", "elements": [{)" + geometry + R"(, "fill": "#000000"}]})");
+}
+
+const std::string kSoundLib = R"({"files": [], "sounds": "sounds.json"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BrokenManifest,
+    ::testing::Values(
+        // Nesting: one message where the cap is passed, none for everything above it.
+        BrokenCase{"PartChainTooDeep", {{"library.json", kLib}, {"a.json", partChain(30000)}},
+                   {"a.json", "part \"p29935\", element 1", "parts nested more than 64 deep",
+                    "part \"p29936\" used here is 64 deep itself"}},
+        BrokenCase{"ClassChainTooDeep", {{"library.json", kLib}, {"a.json", classChain(30000)}},
+                   {"a.json", "clip \"C29935\", child \"next\"", "classes nested more than 64 deep",
+                    "class \"C29936\" placed here is 64 deep itself"}},
+        BrokenCase{"PartChainOneTooDeep", {{"library.json", kLib}, {"a.json", partChain(65)}},
+                   {"part \"p0\", element 1", "more than 64 deep"}},
+        // Expansion.
+        BrokenCase{"FanOutOfUses", {{"library.json", kLib}, {"a.json", partFanOut()}},
+                   {"a.json", "part \"p6\", element", "part \"p5\" copied here", "would take the manifest's art past 8000000"}},
+        BrokenCase{"FanOutOfClasses", {{"library.json", kLib}, {"a.json", classFanOut()}},
+                   {"a.json", "clip \"K5\", placement 5", "class \"K5\" would build more than 100000 display objects"}},
+        BrokenCase{"PolygonOfTooManyPoints", {{"library.json", kLib}, {"a.json", polygonOf(10001)}},
+                   {"a.json", "part \"star\", element 1", "10001 points, more than the 10000"}},
+        BrokenCase{"PathOfTooManyCommands", {{"library.json", kLib}, {"a.json", pathOf(10001)}},
+                   {"a.json", "part \"scribble\", element 1", "10001 commands, more than the 10000"}},
+        // Numbers.
+        BrokenCase{"NegativeRadius", {{"library.json", kLib}, {"a.json", partOf(R"("circle": [0, 0, -3])")}},
+                   {"a.json", "part \"p\", element 1", "field \"circle\": the radius must not be negative, not -3"}},
+        BrokenCase{"NegativeEllipseRadius", {{"library.json", kLib}, {"a.json", partOf(R"("ellipse": [0, 0, 4, -0.5])")}},
+                   {"field \"ellipse\": the radius must not be negative"}},
+        BrokenCase{"NegativeWidth", {{"library.json", kLib}, {"a.json", partOf(R"("rect": [0, 0, -10, 5])")}},
+                   {"field \"rect\": the width must not be negative, not -10"}},
+        BrokenCase{"NegativeCornerRadius", {{"library.json", kLib}, {"a.json", partOf(R"("roundRect": [0, 0, 10, 5, -1])")}},
+                   {"field \"roundRect\": the radius must not be negative"}},
+        BrokenCase{"NegativeGradientRadius",
+                   {{"library.json", kLib},
+                    {"a.json", partsFile(R"({"name": "p", "elements": [{"rect": [0, 0, 1, 1], "fill":
+                                            {"radial": [0, 0, 1, 0, 0, -2], "stops": [[0, "#ffffff"]]}}]})")}},
+                   {"part \"p\", element 1, fill", "field \"radial\": the radius must not be negative, not -2"}},
+        BrokenCase{"HugeCoordinate", {{"library.json", kLib}, {"a.json", partOf(R"("circle": [2e6, 0, 3])")}},
+                   {"part \"p\", element 1", "field \"circle\" must lie within -100000..100000, not 2000000"}},
+        BrokenCase{"PathWanderingOff", {{"library.json", kLib}, {"a.json", partOf(R"("path": "m 90000 0 l 90000 0 z")")}},
+                   {"part \"p\", element 1", "path: a point lies beyond 100000 pixels"}},
+        BrokenCase{"HugePlacementX", {{"library.json", kLib}, {"a.json", sunPlaced(R"("x": 1e9)")}},
+                   {"clip \"A\", child \"sun\"", "field \"x\" must lie within -100000..100000, not 1000000000"}},
+        BrokenCase{"HugeScale", {{"library.json", kLib}, {"a.json", sunPlaced(R"("scaleY": -5000)")}},
+                   {"child \"sun\"", "field \"scaleY\" must lie within -1000..1000, not -5000"}},
+        BrokenCase{"HugeScaleInAKeyframe",
+                   {{"library.json", kLib}, {"a.json", sunPlaced(R"("keys": [{"frame": 1, "scaleX": 1e4}])")}},
+                   {"child \"sun\", keyframe at frame 1", "field \"scaleX\" must lie within -1000..1000"}},
+        BrokenCase{"HugeScaleInAUse",
+                   {{"library.json", kLib},
+                    {"a.json", R"({"parts": [)" + kSun + R"(, {"name": "big", "elements": [{"use": "sun", "scaleX": 2000}]}]})"}},
+                   {"part \"big\", element 1", "field \"scaleX\" must lie within -1000..1000, not 2000"}},
+        // Scales that stay within the cap still multiply past what any art needs.
+        BrokenCase{"UsesScaledBeyondTheStage",
+                   {{"library.json", kLib},
+                    {"a.json", R"({"parts": [)" + kSun + R"(, {"name": "big", "elements": [{"use": "sun", "scaleX": 900}]},
+                                  {"name": "bigger", "elements": [{"use": "big", "scaleX": 900}]}]})"}},
+                   {"a.json: part \"bigger\": the art reaches beyond 100000 pixels once the parts it uses are placed"}},
+        BrokenCase{"NegativeTextSize", {{"library.json", kLib}, {"a.json", textPlaced(R"("size": -12)")}},
+                   {"clip \"A\", child \"label\"", "field \"size\": the text size must not be negative, not -12"}},
+        BrokenCase{"HugeTextSize", {{"library.json", kLib}, {"a.json", textPlaced(R"("size": 5000)")}},
+                   {"child \"label\"", "field \"size\" must be at most 1000, not 5000"}},
+        BrokenCase{"NegativeTextBox", {{"library.json", kLib}, {"a.json", textPlaced(R"("width": -1)")}},
+                   {"child \"label\"", "field \"width\": the width must not be negative"}},
+        // Files stay inside the assets folder.
+        BrokenCase{"ListedFileAbsolute", {{"library.json", R"({"files": ["/etc/hostname"]})"}},
+                   {"library.json", "file \"/etc/hostname\" is outside the assets folder"}},
+        BrokenCase{"ListedFileUpwards", {{"library.json", R"({"files": ["art/../../a.json"]})"}},
+                   {"library.json", "file \"art/../../a.json\" is outside the assets folder"}},
+        BrokenCase{"ListedFileWithNul", {{"library.json", R"({"files": ["a.json\u0000.txt"]})"}},
+                   {"library.json", "file \"a.json\\u0000.txt\" has a NUL character in its name"}},
+        BrokenCase{"SoundTableUpwards", {{"library.json", R"({"files": [], "sounds": "../sounds.json"})"}},
+                   {"library.json", "field \"sounds\": file \"../sounds.json\" is outside the assets folder"}},
+        BrokenCase{"SoundFileAbsolute",
+                   {{"library.json", kSoundLib}, {"sounds.json", R"({"Pop": "/usr/share/sounds/pop.wav"})"}},
+                   {"sounds.json", "sound \"Pop\"", "file \"/usr/share/sounds/pop.wav\" is outside the assets folder"}},
+        BrokenCase{"SoundFileUpwards", {{"library.json", kSoundLib}, {"sounds.json", R"({"Pop": "../pop.wav"})"}},
+                   {"sound \"Pop\"", "file \"../pop.wav\" is outside the assets folder"}},
+        // Sounds are decoded whole: their length is known before.
+        BrokenCase{"SoundTooLong",
+                   {{"library.json", kSoundLib},
+                    {"sounds.json", R"({"Music": "sounds/long.ogg"})"},
+                    {"sounds/long.ogg", test::vorbisFile(100)}},
+                   {"sounds.json", "sound \"Music\"", "file \"sounds/long.ogg\" plays 410 seconds, more than the 300"}},
+        BrokenCase{"SoundNotASound",
+                   {{"library.json", kSoundLib}, {"sounds.json", R"({"Pop": "sounds/pop.txt"})"}, {"sounds/pop.txt", "tone"}},
+                   {"sound \"Pop\"", "file \"sounds/pop.txt\": not an Ogg Vorbis or WAV file"}}),
+    [](const ::testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
+
+// Just within the caps, nothing is refused.
+TEST(ManifestLoader, TakesArtRightAtTheCaps) {
+    TempDir dir;
+    dir.write("library.json", R"({"files": ["a.json", "b.json", "c.json", "d.json", "e.json"], "sounds": "sounds.json"})");
+    dir.write("a.json", partChain(64));
+    dir.write("b.json", classChain(64));
+    dir.write("c.json", polygonOf(10000));
+    dir.write("d.json", pathOf(10000));
+    dir.write("e.json", R"({"parts": [{"name": "edge", "elements": [)" +
+                            drawn(R"("polygon": [0, 0, 1e5, 0, 0, -1e5, 1, 1])") + "]}]}");
+    dir.write("sounds.json", R"({"Music": "sounds/long.ogg"})");
+    dir.write("sounds/long.ogg", test::vorbisFile(73));  // 299 seconds
+    Library lib;
+    const LoadResult r = loadManifest(dir.path(), lib);
+    EXPECT_TRUE(r.ok) << ::testing::PrintToString(r.errors);
+    for (const char* part : {"p0", "star", "scribble", "edge"}) EXPECT_NE(lib.findPart(part), nullptr) << part;
+    ASSERT_NE(lib.findClip("C0"), nullptr);
+    EXPECT_EQ(lib.findClip("C0")->placements.size(), 1u);
+    EXPECT_NE(lib.findSound("Music"), nullptr);
+}
 
 TEST(ManifestLoader, CollectsEveryErrorAndKeepsWhatIsSound) {
     TempDir dir;

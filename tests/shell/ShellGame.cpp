@@ -22,8 +22,9 @@ std::filesystem::path makeTestAssets() {
     std::filesystem::create_directories(dir / "sounds");
     std::filesystem::copy_file(std::filesystem::path(SHELL_TEST_DATA) / "shell.json", dir / "shell.json");
     std::ofstream(dir / "library.json") << R"({"files": ["shell.json"], "sounds": "sounds.json"})";
-    // The recording audio only needs the files to exist.
-    std::ofstream(dir / "sounds" / "tone.ogg") << "tone";
+    // The recording audio only needs the files to exist; the loader checks each is a sound.
+    std::filesystem::copy_file(std::filesystem::path(GAME_ASSET_DIR) / "sounds" / "MouseOver.ogg",
+                               dir / "sounds" / "tone.ogg");
     std::ofstream table(dir / "sounds.json");
     table << "{";
     bool first = true;

@@ -161,8 +161,12 @@ struct Session::Impl {
         const auto w = words(args);
         if (w.size() == 2) {
             runtime::Point p;
-            if (parseNumber(w[0], p.x) && parseNumber(w[1], p.y)) return p;
-            throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
+            if (!parseNumber(w[0], p.x) || !parseNumber(w[1], p.y))
+                throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
+            // The parser takes "nan" and "inf" too; no pointer is ever there.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                throw badScript("X and Y must be finite numbers, got \"" + std::string(args) + "\"");
+            return p;
         }
         if (w.size() != 1) throw badScript("expected \"X Y\" or one name, got \"" + std::string(args) + "\"");
         const runtime::ShownLookup found = runtime::findShown(player().stage(), w[0]);
@@ -244,6 +248,7 @@ struct Session::Impl {
             ads.setFill(rest == "on");
         } else if (cmd == "shot") {
             if (rest.empty()) throw badScript("shot needs a file name");
+            refuseNul(rest);
             if (options.shots) shot(options.outDir / std::filesystem::path(std::string(rest)));
         } else if (cmd == "state") {
             noArgs();
@@ -289,8 +294,14 @@ struct Session::Impl {
                      " after " + std::to_string(max) + " ticks" + (game.exited() ? " (the game exited)" : ""));
     }
 
+    // The system stops a file name at a NUL: the file would be another one than the script says.
+    static void refuseNul(std::string_view name) {
+        if (name.find('\0') != std::string_view::npos) throw badScript("a file name must not contain a NUL character");
+    }
+
     void include(std::string_view rest) {
         if (rest.empty()) throw badScript("include needs a file name");
+        refuseNul(rest);
         const std::filesystem::path file = sources.back().folder / std::filesystem::path(std::string(rest));
         const std::string name = file.lexically_normal().string();
         std::ifstream in(file);
@@ -308,7 +319,7 @@ struct Session::Impl {
         if (outcome != Outcome::Ok) throw Reported{outcome};
     }
 
-    Outcome runLine(std::string_view line, int lineNumber) {
+    Outcome runLine(std::string_view line, std::uint64_t lineNumber) {
         const std::string_view text = trim(line);
         if (text.empty() || text.front() == '#') return Outcome::Ok;
         Outcome outcome = Outcome::Ok;
@@ -331,7 +342,7 @@ struct Session::Impl {
 
     Outcome runLines(std::istream& script) {
         std::string line;
-        int number = 0;
+        std::uint64_t number = 0;  // a pipe may feed more lines than an int counts
         while (std::getline(script, line)) {
             const Outcome outcome = runLine(line, ++number);
             if (outcome != Outcome::Ok) return outcome;
@@ -373,7 +384,7 @@ Outcome Session::open() {
     return Outcome::Ok;
 }
 
-Outcome Session::runLine(std::string_view line, int lineNumber) { return impl_->runLine(line, lineNumber); }
+Outcome Session::runLine(std::string_view line, std::uint64_t lineNumber) { return impl_->runLine(line, lineNumber); }
 
 Outcome Session::run(std::istream& script) { return impl_->runLines(script); }
 

@@ -51,7 +51,7 @@ public:
     // BadScript.
     Outcome open();
     // Runs one line of a script (numbered from 1 for messages).
-    Outcome runLine(std::string_view line, int lineNumber);
+    Outcome runLine(std::string_view line, std::uint64_t lineNumber);
     // Runs lines as they arrive until the end or the first line that does not pass.
     Outcome run(std::istream& script);
 
