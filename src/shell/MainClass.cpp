@@ -183,7 +183,7 @@ void MainClass::createWelcome() {
     welcome_->init();
     resetScore();
     stopAllSoundEffects();
-    playTransition(1);
+    playTransition(Transition::Welcome);
     playMusic(SC::MUSIC_WELCOME);
     playSound(SC::SOUND_RAIN);
 }
@@ -191,20 +191,20 @@ void MainClass::createWelcome() {
 void MainClass::createInstruction() {
     if (!instruction_) instruction_ = player().make<Instruction>("Instruction", *this);
     instruction_->init();
-    playTransition(2);
+    playTransition(Transition::Instruction);
 }
 
 void MainClass::createCreditScreen() {
     if (!creditScreen_) creditScreen_ = player().make<CreditScreen>("CreditScreen", *this);
     creditScreen_->init();
-    playTransition(3);
+    playTransition(Transition::CreditScreen);
 }
 
 void MainClass::createTutorial() {
     mobileApps_->showPopup();
     if (!tutorial_) tutorial_ = player().make<Tutorial>("Tutorial", *this);
     tutorial_->init();
-    playTransition(4);
+    playTransition(Transition::Tutorial);
     decideSound();
 }
 
@@ -223,7 +223,7 @@ void MainClass::startLevel() {
     clearGraphics();
     container_ = std::make_shared<Container>(player());
     container_->init();
-    playTransition(5);
+    playTransition(Transition::Level);
 }
 
 void MainClass::clearGraphics() {
@@ -257,7 +257,7 @@ void MainClass::createYouWin() {
         youWin_->setName("youWin");
     }
     youWin_->init();
-    playTransition(6);
+    playTransition(Transition::YouWin);
     stopAllSoundEffects();
     playSound(SC::SOUND_RAIN);
     playMusic(SC::MUSIC_YOUWIN);
@@ -271,7 +271,7 @@ void MainClass::createYouLose() {
         youLose_->setName("youLose");
     }
     youLose_->init();
-    playTransition(7);
+    playTransition(Transition::YouLose);
     stopAllSoundEffects();
     playMusic(SC::MUSIC_GAMEOVER);
 }
@@ -296,9 +296,10 @@ void MainClass::show(runtime::DisplayObject& screen) {
     setChildIndex(screen, 0);
 }
 
-void MainClass::playTransition(int kind) {
-    switch (kind) {
-        case 1:
+void MainClass::playTransition(Transition to) {
+    // No default: a new transition without its case does not build.
+    switch (to) {
+        case Transition::Welcome:
             takeDown(instruction_);
             takeDown(creditScreen_);
             takeDown(youWin_);
@@ -308,35 +309,34 @@ void MainClass::playTransition(int kind) {
                 welcome_->startAnimation();
             }
             break;
-        case 2:
+        case Transition::Instruction:
             takeDown(welcome_);
             if (instruction_) show(*instruction_);
             break;
-        case 3:
+        case Transition::CreditScreen:
             takeDown(welcome_);
             if (creditScreen_) show(*creditScreen_);
             break;
-        case 4:
+        case Transition::Tutorial:
             takeDown(welcome_);
             takeDownContainer(false);
             if (tutorial_) show(*tutorial_);
             break;
-        case 5:
+        case Transition::Level:
             takeDown(welcome_);
             takeDown(tutorial_);
             if (container_) show(*container_);
             break;
-        case 6:
+        case Transition::YouWin:
             takeDown(tutorial_);
             takeDownContainer(false);
             if (youWin_) show(*youWin_);
             break;
-        case 7:
+        case Transition::YouLose:
             takeDown(tutorial_);
             takeDownContainer(true);
             if (youLose_) show(*youLose_);
             break;
-        default: break;
     }
 }
 

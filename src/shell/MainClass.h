@@ -94,7 +94,9 @@ public:
     void endLevel(int result);
     void createYouWin();
     void createYouLose();
-    void playTransition(int kind);
+    // Each named after the screen it opens (`Level`: the level host).
+    enum class Transition { Welcome, Instruction, CreditScreen, Tutorial, Level, YouWin, YouLose };
+    void playTransition(Transition to);
     void closeGame();
     static void resetScore();
 

@@ -276,8 +276,10 @@ TEST_F(Flow, PlayAgainStartsANewRunAtLevelOne) {
 }
 
 TEST_F(Flow, NothingHappensForUnknownTransitionsOrWithNothingToClear) {
-    g.root().playTransition(0);
-    g.root().playTransition(8);
+    // Only a cast from a stray number makes one outside the enumeration.
+    using Transition = MainClass::Transition;
+    g.root().playTransition(static_cast<Transition>(-1));
+    g.root().playTransition(static_cast<Transition>(static_cast<int>(Transition::YouLose) + 1));
     EXPECT_EQ(g.root().screenName(), "Welcome");
     EXPECT_EQ(g.root().numChildren(), 2);
     g.root().clearGraphics();
