@@ -13,8 +13,9 @@ namespace {
 
 Step1& s1(Level& l) { return static_cast<Step1&>(l); }
 
-// Bubble places of the story.
-void heroineBubbleAtTable(Level& l) { l.placeBubble(kHeroine, 316.2, 184.1); }
+// Bubble places of the story. At the table her bubble opens on her right, mirrored, so that
+// it never hides seated dad's face on her left.
+void heroineBubbleAtTable(Level& l) { l.placeBubble(kHeroine, 575, 138.7, -1); }
 void dadBubbleMirrored(Level& l) { l.placeBubble(kDad, 524.25, 136.05, -1); }
 
 // The packed things all go into the open bag on the table.
@@ -111,7 +112,7 @@ std::vector<Answer> chain() {
                 l.setInput("dad1", true, true);
                 l.setVisible("swimBagTbl", true);
                 l.setInput("swimBagTbl", true, false);
-                l.placeBubble(kHeroine, 422.7, 141.95);
+                l.placeBubble(kHeroine, 422.7, 141.95, 1);
                 l.post(kHeroine, "babyWantTable");
             }),
 
@@ -366,7 +367,7 @@ void Step1::initScene() {
 }
 
 void Step1::decideFirstAction() {
-    placeBubble(kHeroine, 316.2, 184.1);
+    heroineBubbleAtTable(*this);
     post(kHeroine, "wantToy");
     setInput("hitTableDollPlace", true, false);
 }
@@ -464,7 +465,7 @@ void Step1::momTalkingDone() {
     if (showing("mom", "takingChoclate")) {
         show("mom", "normal");
         show("baby", "normal1");
-        placeBubble(kHeroine, 587.75, 138.7, -1);
+        heroineBubbleAtTable(*this);
         post(kHeroine, "wantPackets");
     } else if (showing("mom", "takingCome")) {
         show("mom", "lookAtBaby");

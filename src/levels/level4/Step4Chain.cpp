@@ -18,8 +18,10 @@ namespace {
 // stage, below the top bar and off what the request wants pressed.
 void bubbleOverLiamClimbing(Level& l) { l.placeBubble(kPlayers, 590, 262, -1, 1); }
 void bubbleOverAkitoClimbing(Level& l) { l.placeBubble(kPlayers, 633, 262, -1, 1); }
-void bubbleOverSlideFoot(Level& l) { l.placeBubble(kPlayers, 498, 272, 1, 1); }
-void bubbleOverPimsyAtSlideFoot(Level& l) { l.placeBubble(kPark, 498, 272, 1, 1); }
+// Right of the slide's foot: the rider was just dropped on the slide's top, where the
+// pointer (or the finger) still is.
+void bubbleOverSlideFoot(Level& l) { l.placeBubble(kPlayers, 522, 272, -1, 1); }
+void bubbleOverPimsyAtSlideFoot(Level& l) { l.placeBubble(kPark, 522, 272, -1, 1); }
 void bubbleOverPimsyAtHerPlace(Level& l) { l.placeBubble(kPark, 270, 268, -1, 1); }
 void bubbleOverPimsyUnderTheShower(Level& l) { l.placeBubble(kPark, 52, 232, -1, 1); }
 void bubbleOverPimsyAtTheGuns(Level& l) { l.placeBubble(kPark, 582, 225, 1, 1); }
