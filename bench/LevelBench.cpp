@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kLevels = 3;
+constexpr int kLevels = 4;
 
 replay::Options options() {
     replay::Options o;

@@ -22,7 +22,8 @@ shift 2 2>/dev/null || shift $#
 case "$(basename "$BIN")" in
     level_bench*) CASES="level1_frame_cairo level1_frame_composited level1_tick
                          level2_frame_cairo level2_frame_composited level2_tick
-                         level3_frame_cairo level3_frame_composited level3_tick" ;;
+                         level3_frame_cairo level3_frame_composited level3_tick
+                         level4_frame_cairo level4_frame_composited level4_tick" ;;
     *) CASES="frame_cairo frame_composited logic_tick" ;;
 esac
 [ $# -gt 0 ] && CASES="$*"

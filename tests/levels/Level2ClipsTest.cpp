@@ -15,23 +15,6 @@ using levels::Step2;
 using runtime::MovieClip;
 using SC = sound::SoundController;
 
-// The first clip of a class at or below `root`, kept alive past its removal.
-std::shared_ptr<MovieClip> findClass(const runtime::DisplayObjectContainer& root, const std::string& cls) {
-    for (const auto& child : root.children()) {
-        auto mc = std::dynamic_pointer_cast<MovieClip>(child);
-        if (!mc) continue;
-        if (mc->className() == cls) return mc;
-        if (auto below = findClass(*mc, cls)) return below;
-    }
-    return nullptr;
-}
-
-// One arrival of the playhead at `frame` (a goto to the frame it stands on runs nothing).
-void arrive(MovieClip& clip, int frame) {
-    clip.gotoAndStop(frame > 1 ? frame - 1 : frame + 1);
-    clip.gotoAndPlay(frame);
-}
-
 class Level2Clips : public ShippedLevel<Step2> {
 protected:
     Level2Clips() : ShippedLevel("Step2", false) {}

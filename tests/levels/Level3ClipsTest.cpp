@@ -17,22 +17,6 @@ using levels::Step3;
 using runtime::MovieClip;
 using SC = sound::SoundController;
 
-std::shared_ptr<MovieClip> findClass(const runtime::DisplayObjectContainer& root, const std::string& cls) {
-    for (const auto& child : root.children()) {
-        auto mc = std::dynamic_pointer_cast<MovieClip>(child);
-        if (!mc) continue;
-        if (mc->className() == cls) return mc;
-        if (auto below = findClass(*mc, cls)) return below;
-    }
-    return nullptr;
-}
-
-// One arrival of the playhead at `frame` (a goto to the frame it stands on runs nothing).
-void arrive(MovieClip& clip, int frame) {
-    clip.gotoAndStop(frame > 1 ? frame - 1 : frame + 1);
-    clip.gotoAndPlay(frame);
-}
-
 // Every scripted class with the last frame its scripts use: the art must reach it, or the
 // script is left out without a word.
 struct Scripted {

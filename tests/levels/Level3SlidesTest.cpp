@@ -205,38 +205,7 @@ protected:
         }
     }
 
-    // --- pressing ---
-    [[nodiscard]] bool reaches(const runtime::DisplayObject* o, double x, double y) const {
-        for (const runtime::DisplayObject* t = player->targetAt({x, y}); t; t = t->parent())
-            if (t == o) return true;
-        return false;
-    }
-    // A point inside an instance where a press reaches it (its centre when that does).
-    [[nodiscard]] std::optional<runtime::Point> reachable(const std::string& path) const {
-        const runtime::DisplayObject* o = level->object(path);
-        if (!o) return std::nullopt;
-        const runtime::Rect b = o->getBounds(nullptr);
-        const runtime::Point centre{b.x + b.width / 2, b.y + b.height / 2};
-        if (reaches(o, centre.x, centre.y)) return centre;
-        for (double y = b.y + 1; y < b.y + b.height; y += 3)
-            for (double x = b.x + 1; x < b.x + b.width; x += 3)
-                if (reaches(o, x, y)) return runtime::Point{x, y};
-        return std::nullopt;
-    }
-    void pressReached(const std::string& path) {
-        const auto p = reachable(path);
-        ASSERT_TRUE(p) << "no press reaches " << path;
-        pressAt(p->x, p->y);
-        observe();
-    }
-    // A drop needs only the pointer inside the target's bounds.
-    void pressInside(const std::string& path) {
-        const runtime::DisplayObject* o = level->object(path);
-        ASSERT_NE(o, nullptr) << path;
-        const runtime::Rect b = o->getBounds(nullptr);
-        pressAt(b.x + b.width / 2, b.y + b.height / 2);
-        observe();
-    }
+    void afterPress() override { observe(); }
     [[nodiscard]] runtime::Rect cloudOf(int track) const {
         return level->object(level->table().tracks[static_cast<std::size_t>(track)].bubble)->getBounds(nullptr);
     }

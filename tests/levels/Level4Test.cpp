@@ -84,36 +84,6 @@ class Level4 : public ShippedLevel<Step4> {
 protected:
     Level4() : ShippedLevel("Step4") {}
 
-    // --- pressing ---
-    [[nodiscard]] bool reaches(const runtime::DisplayObject* o, double x, double y) const {
-        for (const runtime::DisplayObject* t = player->targetAt({x, y}); t; t = t->parent())
-            if (t == o) return true;
-        return false;
-    }
-    // A point inside an instance where a press reaches it (its centre when that does).
-    [[nodiscard]] std::optional<runtime::Point> reachable(const std::string& path) const {
-        const runtime::DisplayObject* o = level->object(path);
-        if (!o) return std::nullopt;
-        const runtime::Rect b = o->getBounds(nullptr);
-        const runtime::Point centre{b.x + b.width / 2, b.y + b.height / 2};
-        if (reaches(o, centre.x, centre.y)) return centre;
-        for (double y = b.y + 1; y < b.y + b.height; y += 3)
-            for (double x = b.x + 1; x < b.x + b.width; x += 3)
-                if (reaches(o, x, y)) return runtime::Point{x, y};
-        return std::nullopt;
-    }
-    void pressReached(const std::string& path) {
-        const auto p = reachable(path);
-        ASSERT_TRUE(p) << "no press reaches " << path;
-        pressAt(p->x, p->y);
-    }
-    // A drop needs only the pointer inside the target's bounds.
-    void pressInside(const std::string& path) {
-        const runtime::DisplayObject* o = level->object(path);
-        ASSERT_NE(o, nullptr) << path;
-        const runtime::Rect b = o->getBounds(nullptr);
-        pressAt(b.x + b.width / 2, b.y + b.height / 2);
-    }
     // The asker's cloud stands inside the stage, below the top bar, and off what is pressed.
     void checkCloud(const Row& r) {
         const auto* b = level->object(level->table().tracks[static_cast<std::size_t>(r.track)].bubble);
@@ -260,6 +230,21 @@ TEST_F(Level4, AtTheSlideFootTheSlideClipCarriesPimsysMoodAndAWrongDropCostsOnce
     ASSERT_NO_FATAL_FAILURE(play(waterRow("wantPlaceOne2")));
     EXPECT_EQ(level->tracks[kPlayers].current, "");
     EXPECT_EQ(level->tracks[kPark].current, "baby");
+}
+
+// Her sob at the slide's foot loops: it stops once she is tense again there, as it does on
+// her own track (her stopper looks only at her own track, empty while she waits there).
+TEST_F(Level4, AtTheSlideFootPimsysSobStopsWhenSheIsNoLongerSobbing) {
+    random.seed(seedDrawingFirst(0));
+    ASSERT_NO_FATAL_FAILURE(playUpTo("wantPlaceOne2"));
+    ASSERT_TRUE(until([&] { return level->showing("andrew1", "ExpSobbingSlideH"); }, 4 * kMood));
+    tick();
+    EXPECT_TRUE(sounding(SC::SOUND_SOB));
+    ASSERT_TRUE(until([&] { return level->showing("andrew1", "ExpTenseSlideH"); }, 2 * kMood));
+    tick();
+    EXPECT_FALSE(sounding(SC::SOUND_SOB)) << "her sob goes on while she is tense";
+    ASSERT_NO_FATAL_FAILURE(play(waterRow("wantPlaceOne2")));
+    EXPECT_FALSE(sounding(SC::SOUND_SOB));
 }
 
 // The shot at Layla never starts a waiting count: Pimsy's mood stays however long she waits.

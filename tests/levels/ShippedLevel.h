@@ -28,6 +28,23 @@
 
 namespace leveltest {
 
+// The first clip of a class at or below `root`, kept alive past its removal.
+inline std::shared_ptr<runtime::MovieClip> findClass(const runtime::DisplayObjectContainer& root, const std::string& cls) {
+    for (const auto& child : root.children()) {
+        auto mc = std::dynamic_pointer_cast<runtime::MovieClip>(child);
+        if (!mc) continue;
+        if (mc->className() == cls) return mc;
+        if (auto below = findClass(*mc, cls)) return below;
+    }
+    return nullptr;
+}
+
+// One arrival of the playhead at `frame` (a goto to the frame it stands on runs nothing).
+inline void arrive(runtime::MovieClip& clip, int frame) {
+    clip.gotoAndStop(frame > 1 ? frame - 1 : frame + 1);
+    clip.gotoAndPlay(frame);
+}
+
 // The shipped manifest with the game's code classes.
 struct ShippedAssets {
     runtime::Library lib;
@@ -111,6 +128,40 @@ protected:
         player->pointerDown(x, y);
         player->pointerUp(x, y);
     }
+    [[nodiscard]] bool reaches(const runtime::DisplayObject* o, double x, double y) const {
+        for (const runtime::DisplayObject* t = player->targetAt({x, y}); t; t = t->parent())
+            if (t == o) return true;
+        return false;
+    }
+    // A point inside an instance where a press reaches it (its centre when that does).
+    [[nodiscard]] std::optional<runtime::Point> reachable(const std::string& path) const {
+        const runtime::DisplayObject* o = level->object(path);
+        if (!o) return std::nullopt;
+        const runtime::Rect b = o->getBounds(nullptr);
+        const runtime::Point centre{b.x + b.width / 2, b.y + b.height / 2};
+        if (reaches(o, centre.x, centre.y)) return centre;
+        for (double y = b.y + 1; y < b.y + b.height; y += 3)
+            for (double x = b.x + 1; x < b.x + b.width; x += 3)
+                if (reaches(o, x, y)) return runtime::Point{x, y};
+        return std::nullopt;
+    }
+    // Presses where a press reaches the instance, as a player aiming at what she sees.
+    void pressReached(const std::string& path) {
+        const auto p = reachable(path);
+        ASSERT_TRUE(p) << "no press reaches " << path;
+        pressAt(p->x, p->y);
+        afterPress();
+    }
+    // A drop needs only the pointer inside the target's bounds.
+    void pressInside(const std::string& path) {
+        const runtime::DisplayObject* o = level->object(path);
+        ASSERT_NE(o, nullptr) << path;
+        const runtime::Rect b = o->getBounds(nullptr);
+        pressAt(b.x + b.width / 2, b.y + b.height / 2);
+        afterPress();
+    }
+    // What a test watches after each of those presses.
+    virtual void afterPress() {}
     // Presses at the centre of an instance of the scene (a dotted path from the level).
     void pressOn(const std::string& path) {
         const runtime::DisplayObject* o = level->object(path);

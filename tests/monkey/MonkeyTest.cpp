@@ -113,6 +113,7 @@ struct Coverage {
     int answers = 0;
     int levelUps = 0;
     int timeOuts = 0;
+    int wins = 0;  // visits of the win screen
     std::uint64_t ticks = 0;
     std::uint64_t levelTicks = 0;  // ticks that found a level host up
     std::map<std::string, int> exits;
@@ -127,10 +128,11 @@ struct Temper {
     double helpful = 0.4;
     double deactivate = 0.01;
     bool patient = false;
+    bool toTheEnd = false;  // never presses the back key during a run, so a run can be won whole
 };
 std::ostream& operator<<(std::ostream& os, const Temper& t) {
     return os << "seed " << t.seed << ", helpful " << t.helpful << ", deactivate " << t.deactivate
-              << (t.patient ? ", patient" : "");
+              << (t.patient ? ", patient" : "") << (t.toTheEnd ? ", to the end" : "");
 }
 
 class Monkey final {
@@ -299,7 +301,8 @@ private:
         if (soakLevel_ > 1 && now == "Welcome") shell::MainClass::currentLevel = soakLevel_;
         const bool playing = now == "Level" && game_->level();
         // The back key leaves the game; a level gets the time to be won or lost.
-        const double back = playing ? 0.0002 : now == "Level" ? 0.02 : 0.0003;
+        double back = playing ? 0.0002 : now == "Level" ? 0.02 : 0.0003;
+        if (temper_.toTheEnd && now != "YouWin" && now != "YouLose") back = 0;
         const double r = uniform(0, 1);
         if (r < back) {
             record("back");
@@ -413,6 +416,20 @@ private:
             if (s["finalScore"] != std::to_string(before + points))
                 return "the lose screen shows " + s["finalScore"].dump() + " after " + std::to_string(points) +
                        " points and " + std::to_string(before) + " from the levels before";
+        }
+        // Winning the run: the total of the four levels, and the smiley their stars give.
+        if (screenName == "YouWin" && previousScreen_ == "Level") {
+            ++coverage_.wins;
+            double sum = 0;
+            for (const auto& t : s["totalScore"]) sum += t.get<double>();
+            if (s["finalScore"] != std::to_string(static_cast<long long>(sum)))
+                return "the win screen shows " + s["finalScore"].dump() + " for totals " + s["totalScore"].dump();
+            const int stars = s["starCount"].get<int>();
+            // A stay in one level wins a run of that level alone.
+            if (soakLevel_ == 1 && (stars < 4 || stars > 12)) return "starCount " + std::to_string(stars) + " after four levels";
+            const int rating = (stars + 3) / 4;
+            if (s["smiley"] != (rating == 1 ? 1 : rating == 2 ? 2 : 3))
+                return "smiley " + s["smiley"].dump() + " for starCount " + std::to_string(stars);
         }
         if (screenName != "Level") levelScore_.reset();
         previousScreen_ = screenName;
@@ -606,6 +623,23 @@ TEST_P(MonkeyRun, KeepsEveryInvariantOnEveryScreen) {
     }
 }
 
+// Helpful children who never press the back key play runs through the four levels to the
+// win screen, and on to new runs from its play-again button.
+TEST(MonkeyWholeRun, PlaysRunsToTheWinScreen) {
+    int wins = 0;
+    for (const Temper t : {Temper{21, 0.95, 0.0005, true, true}, Temper{22, 0.9, 0.002, true, true}}) {
+        Monkey monkey(t, 60'000);
+        const auto broken = monkey.run();
+        ASSERT_FALSE(broken) << *broken;
+        const Coverage& c = monkey.coverage();
+        std::printf("seed %llu: %d answers, %d level-ups, %d time-outs, %d wins\n",
+                    static_cast<unsigned long long>(t.seed), c.answers, c.levelUps, c.timeOuts, c.wins);
+        EXPECT_GE(c.levelUps, 4) << "seed " << t.seed;
+        wins += c.wins;
+    }
+    EXPECT_GT(wins, 0) << "no run reached the win screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun,
                          ::testing::Values(Temper{1, 0.4, 0.01, false}, Temper{2, 0.3, 0.01, false},
                                            Temper{3, 0.9, 0.0005, true}, Temper{4, 0.0, 0.0005, true}),
@@ -627,8 +661,8 @@ TEST(MonkeySoak, TwoHundredThousandTicksOfLevelOne) {
     EXPECT_GE(levelTicks, 200'000u);
 }
 
-// The same in level 2, the busiest scene, with its three tracks and its jolt, and in level 3,
-// whose random moves also rub over the lotion spots.
+// The same in level 2, the busiest scene, with its three tracks and its jolt, in level 3,
+// whose random moves also rub over the lotion spots, and in level 4 with its episode draws.
 class MonkeyStay : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyStay, TwoHundredThousandTicksInTheLevel) {
@@ -649,7 +683,7 @@ TEST_P(MonkeyStay, TwoHundredThousandTicksInTheLevel) {
     EXPECT_GT(levelUps, 0) << "the helpful child never won level " << level;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MonkeyStay, ::testing::Values(2, 3),
+INSTANTIATE_TEST_SUITE_P(Levels, MonkeyStay, ::testing::Values(2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& run) { return "level" + std::to_string(run.param); });
 
 }  // namespace

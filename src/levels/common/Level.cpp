@@ -98,6 +98,21 @@ LoopStopper heroineStopper(int track, bool stopsClap) {
     return s;
 }
 
+LoopStopper classmatesStopper(int track, std::vector<std::string> figures, std::vector<LabelMatch> sobbing,
+                              std::vector<LabelMatch> tense) {
+    static const std::vector<int> sobs = {SC::SOUND_LAYLASOB, SC::SOUND_AKITOSOB, SC::SOUND_LIAMSOB,
+                                          SC::SOUND_ANDREWSOB, SC::SOUND_VINASOB};
+    static const std::vector<int> tenses = {SC::SOUND_LAYLATENSE, SC::SOUND_AKITOTENSE, SC::SOUND_LIAMTENSE,
+                                            SC::SOUND_ANDREWTENSE, SC::SOUND_VINATENSE};
+    LoopStopper s;
+    s.track = track;
+    s.carriedFigures = std::move(figures);
+    s.carriedDirectStops = sobs;
+    s.carriedDirectStops.insert(s.carriedDirectStops.end(), tenses.begin(), tenses.end());
+    s.groups = {{{}, {{"", sobs, std::move(sobbing)}, {"", tenses, std::move(tense)}}}};
+    return s;
+}
+
 std::string clockText(int seconds) {
     seconds = std::max(seconds, 0);
     char buf[16];
@@ -257,6 +272,9 @@ void Level::init() {
     // pressed themselves: a press on them belongs to what lies beneath.
     setInput("hand1", false, false);
     for (const TrackConfig& t : table_.tracks) setInput(t.bubble, false, false);
+    // The panel lies over the sound switches and takes presses only during a carry (each
+    // tick says which); until the first tick the switches must get them.
+    if (DisplayObject* p = object("soundPannel")) p->setMouseEnabled(false);
     canShow = true;
 }
 

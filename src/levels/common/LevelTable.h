@@ -201,5 +201,9 @@ struct LevelTable {
 // The heroine's loop-sound stopper of levels 1, 3 and 4; level 1's also stops the clap
 // while she is carried.
 [[nodiscard]] LoopStopper heroineStopper(int track, bool stopsClap);
+// The classmates' stopper of levels 2 to 4: the ten classmate mood sounds stop while one of
+// `figures` is carried, and each kind while no place of the track shows its labels.
+[[nodiscard]] LoopStopper classmatesStopper(int track, std::vector<std::string> figures, std::vector<LabelMatch> sobbing,
+                                            std::vector<LabelMatch> tense);
 
 }  // namespace levels

@@ -40,6 +40,8 @@ void registerScene(runtime::Library& library, const std::string& className, Scen
 
 void registerBubble(runtime::Library& library, const std::string& className, int track) {
     registerScene(library, className, [track](SceneClip& c) {
+        // A press on the picture is the bubble's own.
+        c.setMouseChildren(false);
         c.on(1, [&c] { c.stop(); });
         c.on(3, [&c, track] {
             c.stop();

@@ -29,7 +29,8 @@ public:
 // Registers a clip class whose scripts `setup` adds.
 void registerScene(runtime::Library& library, const std::string& className, SceneClip::Setup setup);
 
-// A thought bubble: rests closed on frame 1, stops open on frame 3 and tells its track.
+// A thought bubble: rests closed on frame 1, stops open on frame 3 and tells its track; a
+// press on its picture is the bubble's.
 void registerBubble(runtime::Library& library, const std::string& className, int track);
 
 // The level a scene clip plays in, as the level's own class; null anywhere else.

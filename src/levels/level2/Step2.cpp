@@ -98,12 +98,6 @@ std::vector<HappyCase> happyEndings() {
     return {laylaLaughs, gameWon, songEnds, funnyFaces, clapEnds, danceEnds};
 }
 
-// The ten classmate mood sounds, and the five of each kind.
-const std::vector<int> kFriendSobs = {SC::SOUND_LAYLASOB, SC::SOUND_AKITOSOB, SC::SOUND_LIAMSOB, SC::SOUND_ANDREWSOB,
-                                      SC::SOUND_VINASOB};
-const std::vector<int> kFriendTenses = {SC::SOUND_LAYLATENSE, SC::SOUND_AKITOTENSE, SC::SOUND_LIAMTENSE,
-                                        SC::SOUND_ANDREWTENSE, SC::SOUND_VINATENSE};
-
 }  // namespace
 
 LevelTable level2Table() {
@@ -169,16 +163,11 @@ LevelTable level2Table() {
            {SC::SOUND_TENSED},
            {exactly("tense"), exactly("tenseParcel"), exactly("tenseWithPlane"), exactly("tenseLaugh"),
             containing("ExpTense"), exactly("hold")}}}}};
-    LoopStopper friendStop;
-    friendStop.track = kFriend;
-    friendStop.carriedFigures = {"Dlayla", "Dakito"};
-    friendStop.carriedDirectStops = kFriendSobs;
-    friendStop.carriedDirectStops.insert(friendStop.carriedDirectStops.end(), kFriendTenses.begin(), kFriendTenses.end());
-    friendStop.groups = {
-        {{},
-         {{"", kFriendSobs, {exactly("sobbing"), exactly("sobbingParcel"), containing("ExpSobbing")}},
-          {"", kFriendTenses, {exactly("tense"), exactly("tenseParcel"), exactly("tenseAfterGame"), containing("ExpTense")}}}}};
-    t.stoppers = {pimsyStop, friendStop};
+    t.stoppers = {pimsyStop,
+                  classmatesStopper(kFriend, {"Dlayla", "Dakito"},
+                                    {exactly("sobbing"), exactly("sobbingParcel"), containing("ExpSobbing")},
+                                    {exactly("tense"), exactly("tenseParcel"), exactly("tenseAfterGame"),
+                                     containing("ExpTense")})};
 
     t.happyCases = happyEndings();
     // The first parcel throw, 20 ticks after the radio goes on; the first drink, 15 ticks

@@ -179,17 +179,6 @@ void registerCup(runtime::Library& lib, const std::string& cls) {
     });
 }
 
-// Each bubble passes presses on its picture to itself.
-void registerLevelBubble(runtime::Library& lib, const std::string& cls, int track) {
-    registerBubble(lib, cls, track);
-    const runtime::ClipFactory bubble = *lib.findFactory(cls);
-    lib.registerClass(cls, [bubble](const runtime::ClipDef& def, runtime::Player& player) {
-        auto c = bubble(def, player);
-        c->setMouseChildren(false);
-        return c;
-    });
-}
-
 void registerOthers(runtime::Library& lib) {
     // Pimsy's happy talk in the water ends on its fourth pass, her voice with it.
     registerCounting<Step3>(lib, "Babystnd3_4iamhappy_454", 11, past(loop, 3), kResetStop, [](Step3& l, Clip&) {
@@ -226,8 +215,8 @@ void registerLevel3Classes(runtime::Library& lib) {
         return std::make_shared<Step3>(def, player);
     });
 
-    registerLevelBubble(lib, "hint_animation_3_792", kPool);
-    registerLevelBubble(lib, "hint_animation_forothers_782", kFriends);
+    registerBubble(lib, "hint_animation_3_792", kPool);
+    registerBubble(lib, "hint_animation_forothers_782", kFriends);
 
     for (const Animation& a : kAnimations) registerAnimation(lib, a);
     for (const Looping& k : kLoopings)

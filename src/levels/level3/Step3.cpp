@@ -23,10 +23,6 @@ const std::vector<std::string> kBodyLotions = {"condActH1", "condActH2", "condAc
 const std::vector<std::string> kHeadLotions = {"condActHHead1", "condActHHead2", "condActHHead3",
                                                "condActLHead1", "condActLHead2", "condActLHead3"};
 
-const std::vector<int> kFriendSobs = {SC::SOUND_LAYLASOB, SC::SOUND_AKITOSOB, SC::SOUND_LIAMSOB, SC::SOUND_ANDREWSOB,
-                                      SC::SOUND_VINASOB};
-const std::vector<int> kFriendTenses = {SC::SOUND_LAYLATENSE, SC::SOUND_AKITOTENSE, SC::SOUND_LIAMTENSE,
-                                        SC::SOUND_ANDREWTENSE, SC::SOUND_VINATENSE};
 
 }  // namespace
 
@@ -78,15 +74,9 @@ LevelTable level3Table() {
                                  {"liam", "LiamTense", "LiamSob", {}}};
     t.tracks = {pimsy, friends};
 
-    LoopStopper friendStop;
-    friendStop.track = kFriends;
-    friendStop.carriedFigures = {"Dlayla", "Dliam", "Dakito", "Dmia", "Dandrew"};
-    friendStop.carriedDirectStops = kFriendSobs;
-    friendStop.carriedDirectStops.insert(friendStop.carriedDirectStops.end(), kFriendTenses.begin(), kFriendTenses.end());
-    friendStop.groups = {{{},
-                          {{"", kFriendSobs, {exactly("sobbing"), containing("ExpSobbing")}},
-                           {"", kFriendTenses, {exactly("tense"), containing("ExpTense")}}}}};
-    t.stoppers = {heroineStopper(kPool, false), friendStop};
+    t.stoppers = {heroineStopper(kPool, false),
+                  classmatesStopper(kFriends, {"Dlayla", "Dliam", "Dakito", "Dmia", "Dandrew"},
+                                    {exactly("sobbing"), containing("ExpSobbing")}, {exactly("tense"), containing("ExpTense")})};
 
     HappyCase capLaugh;  // the cap episode ends
     capLaugh.holds = [](const Level& l) { return l.showing("baby1", "laughCap"); };

@@ -174,17 +174,6 @@ void registerOthers(runtime::Library& lib) {
         registerScene(lib, boat, [](Clip& c) { c.on(1, [&c] { c.setMouseChildren(false); }); });
 }
 
-// Each bubble passes presses on its picture to itself.
-void registerLevelBubble(runtime::Library& lib, const std::string& cls, int track) {
-    registerBubble(lib, cls, track);
-    const runtime::ClipFactory bubble = *lib.findFactory(cls);
-    lib.registerClass(cls, [bubble](const runtime::ClipDef& def, runtime::Player& player) {
-        auto c = bubble(def, player);
-        c->setMouseChildren(false);
-        return c;
-    });
-}
-
 }  // namespace
 
 void registerLevel4Classes(runtime::Library& lib) {
@@ -192,8 +181,8 @@ void registerLevel4Classes(runtime::Library& lib) {
         return std::make_shared<Step4>(def, player);
     });
 
-    registerLevelBubble(lib, "hint_animation_4_513", kPark);
-    registerLevelBubble(lib, "hint_animation_forotherchar_516", kPlayers);
+    registerBubble(lib, "hint_animation_4_513", kPark);
+    registerBubble(lib, "hint_animation_forotherchar_516", kPlayers);
 
     for (const Animation& a : kAnimations) registerAnimation(lib, a);
     for (const Looping& k : kLoopings) registerLooping(lib, k);

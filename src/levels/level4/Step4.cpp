@@ -11,10 +11,6 @@ namespace {
 const std::vector<std::string> kSpares = {"baby1", "baby2",  "layla1",  "layla2",  "liam", "liam1", "liam2",
                                           "akito", "akito1", "akito2", "andrew1", "andrew2", "mia1", "mia2"};
 
-const std::vector<int> kFriendSobs = {SC::SOUND_LAYLASOB, SC::SOUND_AKITOSOB, SC::SOUND_LIAMSOB, SC::SOUND_ANDREWSOB,
-                                      SC::SOUND_VINASOB};
-const std::vector<int> kFriendTenses = {SC::SOUND_LAYLATENSE, SC::SOUND_AKITOTENSE, SC::SOUND_LIAMTENSE,
-                                        SC::SOUND_ANDREWTENSE, SC::SOUND_VINATENSE};
 const std::vector<LabelMatch> kSobbing = {exactly("sobbing"), containing("ExpSobbing")};
 const std::vector<LabelMatch> kTense = {exactly("tense"), containing("ExpTense")};
 
@@ -65,17 +61,18 @@ LevelTable level4Table() {
                                  {"liam", "LiamTense", "LiamSob", {}}};
     t.tracks = {pimsy, friends};
 
-    LoopStopper friendStop;
-    friendStop.track = kPlayers;
-    friendStop.carriedFigures = {"Dliam", "Dlayla", "Dmia", "Dandrew", "Dakito"};
-    friendStop.carriedDirectStops = kFriendSobs;
-    friendStop.carriedDirectStops.insert(friendStop.carriedDirectStops.end(), kFriendTenses.begin(), kFriendTenses.end());
-    friendStop.groups = {
-        {{"mia"}, {{"", {SC::SOUND_VINASOB}, kSobbing}, {"", {SC::SOUND_VINATENSE}, kTense}}},
-        {{"liam3"}, {{"", {SC::SOUND_LIAMSOB}, kSobbing}, {"", {SC::SOUND_LIAMTENSE}, kTense}}},
-        {{"akito3"}, {{"", {SC::SOUND_AKITOSOB}, kSobbing}, {"", {SC::SOUND_AKITOTENSE}, kTense}}},
-        {{}, {{"", kFriendSobs, kSobbing}, {"", kFriendTenses, kTense}}},
-    };
+    // The boats and Mia's place keep their own friend's sounds, ahead of the ten.
+    LoopStopper friendStop = classmatesStopper(kPlayers, {"Dliam", "Dlayla", "Dmia", "Dandrew", "Dakito"}, kSobbing, kTense);
+    // Pimsy waits at the slide's foot on this track, and her own stopper sees only hers.
+    LoopStopGroup slideFoot{{"andrew1"}, friendStop.groups.front().stops};
+    slideFoot.stops.push_back({"stopSob", {}, {exactly("ExpSobbingSlideH")}});
+    slideFoot.stops.push_back({"", {SC::SOUND_TENSED}, {exactly("ExpTenseSlideH")}});
+    friendStop.groups.insert(friendStop.groups.begin(), slideFoot);
+    friendStop.groups.insert(
+        friendStop.groups.begin(),
+        {{{"mia"}, {{"", {SC::SOUND_VINASOB}, kSobbing}, {"", {SC::SOUND_VINATENSE}, kTense}}},
+         {{"liam3"}, {{"", {SC::SOUND_LIAMSOB}, kSobbing}, {"", {SC::SOUND_LIAMTENSE}, kTense}}},
+         {{"akito3"}, {{"", {SC::SOUND_AKITOSOB}, kSobbing}, {"", {SC::SOUND_AKITOTENSE}, kTense}}}});
     t.stoppers = {heroineStopper(kPark, false), friendStop};
 
     // Three timers on the shared counter: the rain dance, Andrew coming to the pool, and the
