@@ -1,14 +1,21 @@
 // The desktop game: one window, the system's sound, and a fixed 25 ticks a second with the
-// stage drawn after each round of ticks. Reads no command line or environment and writes
-// no files.
+// stage drawn after each round of ticks. Reads no command line and writes no files.
 #include <SDL.h>
+#ifdef __linux__
+#include <time.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +55,63 @@ std::filesystem::path assetFolder() {
     return GAME_ASSET_DIR;
 }
 
+// The system pointer as the game wants it, except over the banner's band, which is not the
+// game's: there it always shows, as the hand over the banner's buttons.
+class WindowCursor final : public platform::Cursor {
+public:
+    explicit WindowCursor(platform::Cursor& system) : system_(system) {}
+    void setVisible(bool visible) override {
+        visible_ = visible;
+        apply();
+    }
+    void setHand(bool hand) override {
+        hand_ = hand;
+        apply();
+    }
+    [[nodiscard]] bool visible() const override { return visible_; }
+    [[nodiscard]] bool hand() const override { return hand_; }
+    // The band's player while the pointer is over it, else null.
+    void setBand(const runtime::Player* band) {
+        band_ = band;
+        apply();
+    }
+
+private:
+    void apply() {
+        system_.setVisible(band_ || visible_);
+        system_.setHand(band_ ? band_->handCursor() : hand_);
+    }
+
+    platform::Cursor& system_;
+    const runtime::Player* band_ = nullptr;
+    bool visible_ = true;
+    bool hand_ = false;
+};
+
+// For bench/startup.sh: milliseconds since the process was started (the kernel's start
+// time, so loading the libraries and the assets counts), -1 if the system cannot tell. The
+// start time comes in clock ticks (10 ms), rounded down, so this errs on the slow side.
+long msSinceProcessStart() {
+#ifdef __linux__
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t name = line.rfind(')');  // the program's name may hold spaces
+    if (name == std::string::npos) return -1;
+    std::istringstream fields(line.substr(name + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) fields >> skipped;  // the start time is field 22
+    unsigned long long startTicks = 0;
+    timespec now{};
+    const long hz = sysconf(_SC_CLK_TCK);
+    if (!(fields >> startTicks) || hz <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const long long nowMs = now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+    return static_cast<long>(nowMs - static_cast<long long>(startTicks) * 1000 / hz);
+#else
+    return -1;
+#endif
+}
+
 std::uint64_t freshSeed() {
     std::random_device device;
     return (std::uint64_t{device()} << 32) ^ device();
@@ -73,7 +137,8 @@ int run() {
     platform::SdlWindow window("Pimsy's Day Out");
     platform::SdlAudio audio;  // silent when there is no sound device
     platform::SdlDevice device;
-    platform::SdlCursor cursor;
+    platform::SdlCursor systemCursor;
+    WindowCursor cursor(systemCursor);
     platform::SdlUrlOpener urls;
     platform::BuiltInAdvertising ads(urls);
     platform::net::CurlAnalytics analytics(links::settings::analyticsEndpoint);
@@ -91,16 +156,41 @@ int run() {
 
     platform::CairoRasterizer rasterizer;
     platform::SdlRenderer renderer(window.renderer());
+    std::optional<platform::SdlRenderer> bandRenderer;
     platform::SdlInput input(window);
     game.start(&rasterizer);
+
+    // Once the banner is placed it has a band of its own above the stage, for good.
+    const auto followBand = [&] {
+        const int band = ads.bandHeight();
+        if (band == window.band()) return;
+        window.setBand(band);
+        renderer.setPlace(0, band);
+        bandRenderer.reset();
+        if (band > 0) bandRenderer.emplace(window.renderer(), runtime::Stage::kWidth, band);
+        input.setBand(ads.band());
+    };
 
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t tickLength = std::max<std::uint64_t>(1, frequency / kTicksPerSecond);
     std::uint64_t last = SDL_GetPerformanceCounter();
     std::uint64_t owed = tickLength;  // draw the first frame at once
+    // Start-up benchmarks wait for this line.
+    bool reportFirstFrame = std::getenv("GAME_REPORT_FIRST_FRAME") != nullptr;
     while (!game.exited()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) input.handle(e, game.player(), device);
+        // A window shown again, resized or exposed shows its picture again.
+        bool repaint = false;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) repaint = true;
+            if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                repaint = true;
+                renderer.redrawAll();
+                if (bandRenderer) bandRenderer->redrawAll();
+            }
+            input.handle(e, game.player(), device);
+        }
+        cursor.setBand(input.overBand() ? ads.band() : nullptr);
         game.syncCursor();
 
         const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -114,11 +204,25 @@ int run() {
             owed -= tickLength;
             ++ran;
         }
-        if (ran > 0 && !game.exited()) {
+        const int bandBefore = window.band();
+        followBand();
+        repaint = repaint || window.band() != bandBefore;
+        // A frame that changes nothing presents nothing.
+        const bool changed = repaint || renderer.hasChanges(game.player().stage()) ||
+                             (bandRenderer && ads.band() && bandRenderer->hasChanges(ads.band()->stage()));
+        if (ran > 0 && changed && !game.exited()) {
             SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
             SDL_RenderClear(window.renderer());
+            if (bandRenderer && ads.band()) bandRenderer->render(ads.band()->stage());
             renderer.render(game.player().stage());
             SDL_RenderPresent(window.renderer());
+            if (reportFirstFrame) {
+                SDL_RendererInfo info{};
+                SDL_GetRendererInfo(window.renderer(), &info);
+                std::cerr << "first frame after " << msSinceProcessStart() << " ms, renderer "
+                          << (info.name ? info.name : "unknown") << std::endl;
+                reportFirstFrame = false;
+            }
         }
         const std::uint64_t waitMs = (tickLength - std::min(owed, tickLength)) * 1000 / frequency;
         if (waitMs > 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs - 1));

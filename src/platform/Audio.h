@@ -22,7 +22,8 @@ public:
     virtual int load(const std::string& name, const std::filesystem::path& file) = 0;
 
     // Starts a loaded sound. `loops` is the number of extra repeats (0: play once);
-    // `volume` is passed as asked and clamped to 0..1 by the backend. Returns a channel
+    // `volume` is passed as asked and bounded by clampVolume() in the backend: above 1 the
+    // sound is amplified, clipping where it would pass full scale. Returns a channel
     // handle, or -1 when nothing plays (unknown id, no free channel, no device). A handle
     // belongs to one play: after that sound ends, it neither reports nor stops another one.
     // A negative `loops` plays once.
@@ -34,9 +35,13 @@ public:
     [[nodiscard]] virtual double position(int channel) const = 0;
 };
 
-// The volume a backend uses for an asked one: 0..1, and 0 for NaN.
+// The loudest a backend plays: far above the game's loudest effect (4), so the game's
+// volumes are heard as asked, while a runaway factor cannot grow without end.
+inline constexpr double kMaxVolume = 16;
+
+// The volume a backend uses for an asked one: 0..kMaxVolume, and 0 for NaN.
 [[nodiscard]] inline double clampVolume(double volume) {
-    return std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
+    return std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, kMaxVolume);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// The built-in ads drawn over the game: where the banner sits, the interstitial shown at the
-// next tick, closing both, presses kept from the game beneath, and offers that open.
+// The built-in ads: the banner on a band of its own, where it sits and that it stays, the
+// interstitial drawn over the game at the next tick and closed, presses kept from the game
+// beneath, and offers that open.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,24 +70,32 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(BuiltInAds, BannerSitsAtTheTopByPlacement) {
+TEST_F(BuiltInAds, BannerSitsAtTheTopOfItsBandByPlacement) {
     struct Row {
         platform::BannerPlacement placement;
         double left, right;
+        int band;
     };
-    for (const Row& r : {Row{{BannerKind::Smart, BannerAlign::Left}, 0, 800},
-                         Row{{BannerKind::Standard, BannerAlign::Right}, 480, 800},
-                         Row{{BannerKind::Standard, BannerAlign::Centre}, 240, 560}}) {
+    for (const Row& r : {Row{{BannerKind::Smart, BannerAlign::Left}, 0, 800, 32},
+                         Row{{BannerKind::Standard, BannerAlign::Right}, 480, 800, 50},
+                         Row{{BannerKind::Standard, BannerAlign::Centre}, 240, 560, 50}}) {
         platform::BuiltInAdvertising fresh{urls};
         fresh.attach(player);
+        EXPECT_EQ(fresh.band(), nullptr);
+        EXPECT_EQ(fresh.bandHeight(), 0);
         fresh.showBanner(r.placement);
         ASSERT_TRUE(fresh.banner());
-        const auto* banner = fresh.layer()->getChildByName("adBanner");
+        ASSERT_NE(fresh.band(), nullptr);
+        EXPECT_EQ(fresh.bandHeight(), r.band);
+        const auto* banner = fresh.band()->stage().getChildByName("adBanner");
         ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(fresh.layer()->getChildByName("adBanner"), nullptr) << "nothing of it on the game's stage";
         const runtime::Rect b = banner->getBounds(nullptr);
         EXPECT_NEAR(b.x, r.left, 0.5);
         EXPECT_NEAR(b.x + b.width, r.right, 0.5);
         EXPECT_NEAR(b.y, 0, 0.5);
+        EXPECT_EQ(dynamic_cast<const runtime::DisplayObjectContainer*>(banner)->getChildByName("adClose"), nullptr)
+            << "placed once, it stays: there is nothing to close";
     }
 }
 
@@ -121,16 +130,28 @@ TEST_F(BuiltInAds, PressingAnOfferOpensItsGame) {
     EXPECT_EQ(gamePresses, 0);
 }
 
-TEST_F(BuiltInAds, BannerClosesAndKeepsPressesFromTheGame) {
+TEST_F(BuiltInAds, TheBannerCoversNothingOfTheGameAndItsOffersOpen) {
     ads.showBanner({BannerKind::Smart, BannerAlign::Left});
-    click({400, 5});
-    EXPECT_EQ(gamePresses, 0);
-    auto* banner = dynamic_cast<runtime::DisplayObjectContainer*>(ads.layer()->getChildByName("adBanner"));
+    ads.showBanner({BannerKind::Standard, BannerAlign::Right});  // placed once: a second changes nothing
+    EXPECT_EQ(*ads.banner(), (platform::BannerPlacement{BannerKind::Smart, BannerAlign::Left}));
+    for (const runtime::Point p : {runtime::Point{400, 5}, runtime::Point{782, 16}, runtime::Point{5, 31}}) {
+        click(p);
+    }
+    EXPECT_EQ(gamePresses, 3) << "the top of the stage is the game's";
+    runtime::Player& band = *ads.band();
+    auto* banner = dynamic_cast<runtime::DisplayObjectContainer*>(band.stage().getChildByName("adBanner"));
     ASSERT_NE(banner, nullptr);
-    click(centreOf(*banner->getChildByName("adClose")));
-    EXPECT_FALSE(ads.banner());
-    click({400, 5});
-    EXPECT_EQ(gamePresses, 1);
+    const runtime::Point offer = centreOf(*banner->getChildByName("offer3"));
+    band.pointerDown(offer.x, offer.y);
+    band.pointerUp(offer.x, offer.y);
+    EXPECT_EQ(urls.opened(), std::vector<std::string>{"https://pimsy.example.org/C"});
+    EXPECT_EQ(events.back(), "left");
+    for (double x = 2; x < 800; x += 6) {  // anywhere on the band
+        band.pointerDown(x, 16);
+        band.pointerUp(x, 16);
+    }
+    EXPECT_TRUE(ads.banner()) << "it stays";
+    EXPECT_EQ(gamePresses, 3);
 }
 
 TEST_F(BuiltInAds, WithoutFillRequestsFailAndNothingShows) {

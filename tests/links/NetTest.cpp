@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/time.h>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/Curl.h"
 #include "platform/net/CurlAnalytics.h"
 #include "platform/net/CurlReachability.h"
 #include <nlohmann/json.hpp>
@@ -26,11 +30,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What a server sends back beyond its status line.
+enum class Flood { None, Body, Headers };
+
 // One request at a time: reads it whole, records it and answers 204, or holds the answer
-// back until release().
+// back until release(), or answers 200 with a flood of `floodBytes` in the body or in
+// headers, sent until the client goes away.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(bool holdAnswers = false) : hold_(holdAnswers) {
+    explicit LoopbackServer(bool holdAnswers = false, Flood flood = Flood::None, std::size_t floodBytes = 0)
+        : hold_(holdAnswers), flood_(flood), floodBytes_(floodBytes) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -45,7 +54,10 @@ public:
         port_ = ntohs(addr.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
-    ~LoopbackServer() {
+    ~LoopbackServer() { stop(); }
+    // Answers what it holds, takes no more requests and waits until it is done sending.
+    void stop() {
+        if (!thread_.joinable()) return;
         stopping_ = true;
         release();
         ::shutdown(fd_, SHUT_RDWR);
@@ -60,6 +72,8 @@ public:
         const std::lock_guard lock(mutex_);
         return requests_;
     }
+    // Bytes of the flood the client's side took before it closed (final once stopped).
+    [[nodiscard]] std::size_t flooded() const { return flooded_; }
     void release() {
         {
             const std::lock_guard lock(mutex_);
@@ -79,10 +93,31 @@ private:
                 requests_.push_back(request);
                 released_.wait(lock, [this] { return !hold_; });
             }
-            const std::string answer = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            (void)::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (flood_ == Flood::None) {
+                const std::string answer = "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                (void)::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+            } else {
+                sendFlood(c);
+            }
             ::close(c);
         }
+    }
+
+    void sendFlood(int c) {
+        // A client that stops reading without closing does not hang the server for good.
+        const timeval wait{10, 0};
+        ::setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (flood_ == Flood::Body) head += "Content-Length: " + std::to_string(floodBytes_) + "\r\n\r\n";
+        if (::send(c, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size())) return;
+        const std::string piece = flood_ == Flood::Body ? std::string(64 * 1024, 'x')
+                                                        : "X-Padding: " + std::string(1000, 'x') + "\r\n";
+        while (flooded_ < floodBytes_) {
+            const ssize_t n = ::send(c, piece.data(), std::min(piece.size(), floodBytes_ - flooded_), MSG_NOSIGNAL);
+            if (n <= 0) return;
+            flooded_ += static_cast<std::size_t>(n);
+        }
+        if (flood_ == Flood::Headers) (void)::send(c, "\r\n", 2, MSG_NOSIGNAL);
     }
 
     static std::string readRequest(int c) {
@@ -107,6 +142,9 @@ private:
     int fd_ = -1;
     int port_ = 0;
     bool hold_;
+    Flood flood_;
+    std::size_t floodBytes_;
+    std::atomic<std::size_t> flooded_{0};
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::condition_variable released_;
@@ -228,6 +266,56 @@ TEST(Analytics, NoEndpointIsUnsupportedAndSendsNothing) {
         analytics.flush();
     }
     EXPECT_TRUE(server.requests().empty());
+}
+
+// Quitting while a view waits on a server that never answers: nothing waits out its timeout.
+TEST(Analytics, ShutdownGivesUpAViewInFlight) {
+    LoopbackServer server(true);
+    auto analytics = std::make_unique<platform::net::CurlAnalytics>(server.url("/collect"), 3'600'000);
+    analytics->createTracker("UA-1");
+    analytics->sendScreenView("PYWillowJaunt");
+    while (server.requests().empty()) std::this_thread::sleep_for(1ms);
+    auto gone = std::async(std::launch::async, [&analytics] { analytics.reset(); });
+    // The cap only keeps a broken build from hanging; the server answers after it.
+    const bool goneWhileHeld = gone.wait_for(20s) == std::future_status::ready;
+    server.release();
+    gone.wait();
+    EXPECT_TRUE(goneWhileHeld);
+}
+
+// A server that sends far more than a status: the request reads a few kilobytes, keeps the
+// status and hangs up, instead of taking it all in.
+TEST(Http, AFloodedAnswerIsReadOnlyUpToTheCap) {
+    constexpr std::size_t kFlood = 900u << 20;
+    // What the two sockets' buffers can hold besides what the client read.
+    constexpr std::size_t kBuffered = 64u << 20;
+    for (const Flood flood : {Flood::Body, Flood::Headers}) {
+        for (const char* body : {"", "{}"}) {  // the probe's HEAD and a view's POST
+            SCOPED_TRACE(std::string(flood == Flood::Body ? "body" : "headers") + (*body ? " POST" : " HEAD"));
+            if (flood == Flood::Body && !*body) continue;  // a HEAD answer has no body
+            LoopbackServer server(false, flood, kFlood);
+            const platform::net::HttpResult r = platform::net::httpRequest(server.url(), body, 600'000);
+            EXPECT_TRUE(r.answered);
+            EXPECT_EQ(r.status, 200);
+            server.stop();
+            EXPECT_LT(server.flooded(), kBuffered) << "of " << kFlood;
+        }
+    }
+}
+
+TEST(Http, TheResponseCapTakesChunksUntilOneDoesNotFit) {
+    platform::net::ResponseCap cap;
+    EXPECT_TRUE(cap.take(0));
+    EXPECT_TRUE(cap.take(platform::net::kMaxResponseBytes - 10));
+    EXPECT_TRUE(cap.take(10));
+    EXPECT_FALSE(cap.full());
+    EXPECT_FALSE(cap.take(1));
+    EXPECT_TRUE(cap.full());
+    EXPECT_FALSE(cap.take(0)) << "once over, nothing more is read";
+
+    platform::net::ResponseCap fresh;
+    EXPECT_FALSE(fresh.take(std::size_t{1} << 40)) << "one huge chunk";
+    EXPECT_TRUE(fresh.full());
 }
 
 TEST(Analytics, NoTrackerSendsNothing) {

@@ -45,7 +45,7 @@ TEST_F(RecordingAudioTest, RecordsEveryCallWithTheClockAndBothVolumes) {
     EXPECT_EQ(r[2].channel, ch);
     EXPECT_EQ(r[2].loops, 2);
     EXPECT_EQ(r[2].askedVolume, 1.7);
-    EXPECT_EQ(r[2].volume, 1.0);
+    EXPECT_EQ(r[2].volume, 1.7) << "above 1 is louder, not clamped";
 
     EXPECT_EQ(r[3].kind, Kind::SetVolume);
     EXPECT_EQ(r[3].time, 80);
@@ -93,11 +93,13 @@ TEST_F(RecordingAudioTest, VolumeFollowsSetVolumeWhilePlaying) {
     const int ch = audio.play(music, 0, 0.25);
     EXPECT_EQ(audio.volume(ch), 0.25);
     audio.setVolume(ch, 3);
-    EXPECT_EQ(audio.volume(ch), 1.0);
+    EXPECT_EQ(audio.volume(ch), 3.0);
+    audio.setVolume(ch, 1000);
+    EXPECT_EQ(audio.volume(ch), kMaxVolume);
     audio.advance(1000);
     audio.setVolume(ch, 0.5);  // after the end: recorded, heard by nobody
     EXPECT_EQ(audio.volume(ch), 0.0);
-    EXPECT_EQ(audio.recordsOf(Kind::SetVolume).size(), 2U);
+    EXPECT_EQ(audio.recordsOf(Kind::SetVolume).size(), 3U);
 }
 
 TEST_F(RecordingAudioTest, HandlesAreNeverReused) {

@@ -1,12 +1,16 @@
 // The SDL2_mixer backend on SDL's dummy audio driver (which mixes in real time and plays
 // nowhere). Sounds that must still be playing when checked are long; the few waits are for
-// a short sound to end and only bound how long a broken build hangs.
+// a short sound to end or a few buffers to be mixed, and only bound how long a broken build
+// hangs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -42,22 +46,59 @@ protected:
     int shortSound = -1;
 };
 
-TEST_F(SdlAudioTest, VolumesAreClampedAtTheMixer) {
+TEST_F(SdlAudioTest, VolumesUpToOneAreTheMixersAndAboveOneScaleTheSamples) {
     struct Case {
         double asked;
         int mixer;
+        double gain;
     };
-    for (const Case c : {Case{1.0, MIX_MAX_VOLUME}, Case{0.5, MIX_MAX_VOLUME / 2}, Case{0.0, 0},
-                         Case{2.5, MIX_MAX_VOLUME}, Case{-1.0, 0}, Case{std::nan(""), 0}}) {
+    for (const Case c : {Case{1.0, MIX_MAX_VOLUME, 1}, Case{0.5, MIX_MAX_VOLUME / 2, 1}, Case{0.0, 0, 1},
+                         Case{2.4, MIX_MAX_VOLUME, 2.4}, Case{4.0, MIX_MAX_VOLUME, 4}, Case{-1.0, 0, 1},
+                         Case{std::nan(""), 0, 1}, Case{1e6, MIX_MAX_VOLUME, kMaxVolume}}) {
         const int ch = audio.play(longSound, 0, c.asked);
         ASSERT_GE(ch, 0);
         EXPECT_EQ(audio.mixerVolume(ch), c.mixer) << "play at " << c.asked;
+        EXPECT_DOUBLE_EQ(audio.sampleGain(ch), c.gain) << "play at " << c.asked;
         audio.setVolume(ch, 0.25);
         EXPECT_EQ(audio.mixerVolume(ch), MIX_MAX_VOLUME / 4);
+        EXPECT_DOUBLE_EQ(audio.sampleGain(ch), 1);
         audio.setVolume(ch, c.asked);
         EXPECT_EQ(audio.mixerVolume(ch), c.mixer) << "setVolume to " << c.asked;
+        EXPECT_DOUBLE_EQ(audio.sampleGain(ch), c.gain) << "setVolume to " << c.asked;
         audio.stop(ch);
+        EXPECT_EQ(audio.sampleGain(ch), -1);
     }
+}
+
+// The loudest sample the mixer takes from one play, after the game's own effects.
+struct Peak {
+    std::atomic<int> loudest{0};
+    std::atomic<int> buffers{0};
+    static void effect(int, void* stream, int len, void* peak) {
+        auto& p = *static_cast<Peak*>(peak);
+        const auto* s = static_cast<const std::int16_t*>(stream);
+        for (int i = 0; i < len / 2; ++i) p.loudest = std::max(p.loudest.load(), std::abs(int{s[i]}));
+        ++p.buffers;
+    }
+};
+
+TEST_F(SdlAudioTest, AVolumeAboveOneIsHeardLouderInProportion) {
+    const auto peakAt = [&](double volume, double setTo) {
+        Peak peak;
+        const int ch = audio.play(longSound, 0, volume);
+        if (setTo >= 0) audio.setVolume(ch, setTo);
+        // Registered after the play's own effect, so it sees the samples that one made.
+        Mix_RegisterEffect(audio.mixerChannel(ch), &Peak::effect, nullptr, &peak);
+        for (int i = 0; i < 500 && peak.buffers < 3; ++i) SDL_Delay(10);
+        audio.stop(ch);
+        EXPECT_GE(peak.buffers.load(), 3) << "the mixer never ran";
+        return peak.loudest.load();
+    };
+    const int plain = peakAt(1.0, -1);
+    ASSERT_GT(plain, 1000);  // the tone's amplitude, 2000
+    EXPECT_NEAR(peakAt(2.4, -1), 2.4 * plain, 2);
+    EXPECT_NEAR(peakAt(0.5, 4.0), 4.0 * plain, 2) << "raised while it plays";
+    EXPECT_EQ(peakAt(3.0, 0.5), plain) << "lowered below 1, the samples are left as they are";
 }
 
 TEST_F(SdlAudioTest, ManySoundsAtOnceEachOnItsOwnChannel) {

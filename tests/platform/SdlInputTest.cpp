@@ -286,6 +286,67 @@ TEST_F(SdlInputTest, DisplayTurnsReachTheStageOncePerChange) {
     EXPECT_EQ(seen[1].after, runtime::Orientation::Default);
 }
 
+// With the banner's band above the stage: the band's rows go to the band's own player in
+// its coordinates, the rows below to the stage, in mouse and touch alike.
+TEST_F(SdlInputTest, TheBandAboveTheStageGoesToItsOwnPlayer) {
+    runtime::Player band{library, random};
+    std::vector<Seen> banded;
+    for (const EventType t : {EventType::MouseDown, EventType::MouseUp, EventType::Click, EventType::MouseMove})
+        band.stage().addEventListener(t, this, [&banded](runtime::Event& e) {
+            banded.push_back({e.type, e.stageX, e.stageY});
+        });
+    window.setBand(32);
+    input.setBand(&band);
+    SDL_PumpEvents();
+    SDL_Event out;
+    while (SDL_PollEvent(&out)) send(out);
+    ASSERT_EQ(window.outputSize().height, 512) << "the window grows by the band, the stage keeps its size";
+    EXPECT_EQ(window.deviceScale(), 1.0);
+
+    struct Case {
+        const char* what;
+        int x, y;           // window pixels
+        bool inBand;
+        double atX, atY;    // in the band's or the stage's coordinates
+    };
+    for (const Case& c : {Case{"band", 400, 16, true, 400, 16}, Case{"band top", 10, 0, true, 10, 0},
+                          Case{"band bottom", 782, 31, true, 782, 31}, Case{"stage top", 782, 32, false, 782, 0},
+                          Case{"stage", 100, 232, false, 100, 200}, Case{"stage bottom", 400, 511, false, 400, 479}}) {
+        SCOPED_TRACE(c.what);
+        for (const bool touch : {false, true}) {
+            seen.clear();
+            banded.clear();
+            if (touch) {
+                const float fx = static_cast<float>(c.x + 0.5) / 800.0f, fy = static_cast<float>(c.y + 0.5) / 512.0f;
+                sendQueued(finger(SDL_FINGERDOWN, fx, fy));
+                sendQueued(finger(SDL_FINGERUP, fx, fy));
+            } else {
+                sendQueued(mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y));
+                sendQueued(mouse(SDL_MOUSEBUTTONUP, c.x, c.y));
+            }
+            const std::vector<Seen>& got = c.inBand ? banded : seen;
+            const std::vector<Seen>& other = c.inBand ? seen : banded;
+            ASSERT_EQ(std::count_if(got.begin(), got.end(), [](const Seen& s) { return s.type == EventType::Click; }), 1)
+                << (touch ? "touch" : "mouse");
+            EXPECT_NEAR(got.front().x, c.atX + (touch ? 0.5 : 0), 1e-3);
+            EXPECT_NEAR(got.front().y, c.atY + (touch ? 0.5 : 0), 1e-3);
+            EXPECT_TRUE(other.empty()) << (touch ? "touch" : "mouse") << ": the other side heard of it";
+        }
+    }
+
+    // A press in the band that moves onto the stage and back is no click of the banner's
+    // (SDL's own mouse events are in the renderer's logical rows, the band's first).
+    banded.clear();
+    send(mouse(SDL_MOUSEBUTTONDOWN, 300, 10));
+    EXPECT_TRUE(input.overBand());
+    send(mouse(SDL_MOUSEMOTION, 300, 100));
+    EXPECT_FALSE(input.overBand());
+    send(mouse(SDL_MOUSEMOTION, 300, 10));
+    send(mouse(SDL_MOUSEBUTTONUP, 300, 10));
+    EXPECT_EQ(std::count_if(banded.begin(), banded.end(), [](const Seen& s) { return s.type == EventType::Click; }), 0);
+    input.setBand(nullptr);
+}
+
 TEST_F(SdlInputTest, WindowScalesTheStageToTheOutput) {
     EXPECT_EQ(window.deviceScale(), 1.0);
     resize(1600, 960);

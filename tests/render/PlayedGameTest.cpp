@@ -75,10 +75,14 @@ TEST_P(PlayedGame, EveryFrameRedrawnWhereItChangedIsTheFullRedrawsPicture) {
             const std::string tick = std::to_string(session.game().ticks());
             // Baked rasters go to whole pixels, up to half a pixel from where Cairo puts
             // them; the crowded party of level 2, outlines at odd positions everywhere,
-            // comes to a little over the synthetic scene's share of far pixels.
-            EXPECT_LT(d.mean, 1.5) << "tick " << tick;
-            EXPECT_LT(d.farShare, 0.01) << "tick " << tick;
-            if (d.mean >= 1.5 || d.farShare >= 0.01) {
+            // comes to a little over the synthetic scene's share of far pixels. A tween's
+            // transform not baked yet is drawn from a nearby raster scale, sampled without
+            // smoothing, so its outlines stray further until it is.
+            const std::size_t transformed = partial.stats().transformed;
+            const double meanLimit = transformed > 0 ? 3.0 : 1.5, farLimit = transformed > 0 ? 0.025 : 0.01;
+            EXPECT_LT(d.mean, meanLimit) << "tick " << tick << ", " << transformed << " drawn transformed";
+            EXPECT_LT(d.farShare, farLimit) << "tick " << tick << ", " << transformed << " drawn transformed";
+            if (d.mean >= meanLimit || d.farShare >= farLimit) {
                 const std::filesystem::path dir(RENDER_TEST_OUTPUT_DIR);
                 EXPECT_TRUE(cairo.writePng(dir / ("played_" + tick + "_cairo.png")));
                 EXPECT_TRUE(kept.writePng(dir / ("played_" + tick + "_sdl.png")));

@@ -709,6 +709,35 @@ TEST_F(RenderTest, OneRasterPerGraphicAndNoneOnAWarmFrame) {
     EXPECT_EQ(sdl.stats().rasterised, 2u);
 }
 
+// A tween shows a new transform every frame: only a few are baked a frame, the rest drawn
+// transformed meanwhile, until each transform of its loop is baked and merely copied.
+TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
+    std::vector<std::shared_ptr<runtime::Shape>> arms;
+    for (int i = 0; i < 30; ++i) {
+        const auto blue = static_cast<std::uint8_t>(8 * i);
+        arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, blue))}),
+                             20 + 25 * i, 200));
+    }
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    ASSERT_TRUE(sdl.bakesTransforms());
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 30u) << "a new scene is baked at once";
+    const double angles[] = {10, 20, 30, 20, 10, 0};
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (auto& arm : arms) arm->setRotation(angles[frame % 6]);
+        target.draw(sdl, stage());
+        // On the first, each graphic's one raster to draw it transformed from is made too.
+        if (frame > 0) most = std::max(most, sdl.stats().rasterised);
+    }
+    EXPECT_LE(most, 12u);
+    EXPECT_EQ(sdl.stats().rasterised, 0u);
+    EXPECT_EQ(sdl.stats().transformed, 0u) << "the loop is baked whole by now";
+    const CairoPicture reference(stage(), 1.0);
+    EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+}
+
 TEST_F(RenderTest, ANewDeviceScaleRasterisesAgain) {
     shape(stage(), graphic("dot", {ellipse(0, 0, 20, 20, solid(0, 0, 200))}), 100, 100);
     SoftwareTarget target(1600, 960);

@@ -100,6 +100,7 @@ TEST_F(SoundControllerTest, RepresentativeRowsPlayTheirAssetAtTheirVolumeAndLoop
         ASSERT_EQ(plays.size(), 1u);
         EXPECT_EQ(plays[0].name, row.asset);
         EXPECT_DOUBLE_EQ(plays[0].askedVolume, row.volume);
+        EXPECT_DOUBLE_EQ(plays[0].volume, row.volume) << "heard as asked, above 1 too";
         EXPECT_EQ(plays[0].loops, row.looped ? CustomSound::kLoopCount : 0);
     }
 }
@@ -282,7 +283,7 @@ TEST_F(SoundControllerTest, MusicVolumeIsClampedTo0To100AndSetsTheCurrentMusicAt
     EXPECT_DOUBLE_EQ(audio.playsOf("IngameSound2").back().askedVolume, 0.2);
 }
 
-TEST_F(SoundControllerTest, SoundVolumeHasNoUpperBoundAndTheMixerClamps) {
+TEST_F(SoundControllerTest, SoundVolumeHasNoUpperBoundAndIsPlayedAsAsked) {
     service().playSound(SC::SOUND_CLAP);
     service().playSound(SC::SOUND_DROP);
     const int clap = lastChannel("ClapSound");
@@ -293,12 +294,12 @@ TEST_F(SoundControllerTest, SoundVolumeHasNoUpperBoundAndTheMixerClamps) {
     const auto sets = audio.recordsOf(Kind::SetVolume);
     ASSERT_EQ(sets.size(), 2u);  // every sounding effect, nothing else
     EXPECT_DOUBLE_EQ(sets[0].askedVolume, 3.0);
-    EXPECT_DOUBLE_EQ(audio.volume(clap), 1.0);
+    EXPECT_DOUBLE_EQ(audio.volume(clap), 3.0);
 
     service().playSound(SC::SOUND_SELECTION);
     const auto selection = audio.playsOf("SelectionSound").back();
     EXPECT_DOUBLE_EQ(selection.askedVolume, 12.0);
-    EXPECT_DOUBLE_EQ(selection.volume, 1.0);
+    EXPECT_DOUBLE_EQ(selection.volume, 12.0);
 
     service().setSoundVolume(-20);
     EXPECT_DOUBLE_EQ(service().soundFactor(), 0.0);
@@ -325,7 +326,8 @@ TEST_F(SoundControllerTest, MutedSoundsStillStartAndBecomeAudibleWhenTheVolumeRe
     EXPECT_EQ(active[0].index, SC::SOUND_CLAP);
     EXPECT_DOUBLE_EQ(active[0].volume, 1.0);
     EXPECT_EQ(active[1].index, SC::SOUND_SELECTION);
-    EXPECT_DOUBLE_EQ(active[1].volume, 4.0) << "reported before the mixer's clamp";
+    EXPECT_DOUBLE_EQ(active[1].volume, 4.0);
+    EXPECT_DOUBLE_EQ(audio.volume(lastChannel("SelectionSound")), 4.0) << "four times the clapping";
 }
 
 // --- bad input ---

@@ -1,5 +1,7 @@
 #include "platform/ads/BuiltInAdvertising.h"
 
+#include <cmath>
+
 #include "runtime/Library.h"
 #include "runtime/Player.h"
 #include "runtime/Stage.h"
@@ -33,7 +35,9 @@ void BuiltInAdvertising::detach() {
     if (!player_) return;
     layer_->removeEventListener(EventType::EnterFrame, this);
     if (auto* holder = layer_->parent()) holder->removeChild(*layer_);
+    if (banner_) band_->stage().removeChild(*banner_);
     banner_.reset();
+    band_.reset();
     interstitial_.reset();
     layer_.reset();
     player_ = nullptr;
@@ -49,9 +53,15 @@ std::optional<BannerPlacement> BuiltInAdvertising::banner() const {
     return banner_ ? placement_ : std::nullopt;
 }
 
-std::shared_ptr<runtime::MovieClip> BuiltInAdvertising::build(const char* className) {
-    if (!player_ || !player_->library().findClip(className)) return nullptr;
-    auto clip = player_->create(className);
+int BuiltInAdvertising::bandHeight() const {
+    if (!banner_) return 0;
+    const runtime::Rect b = banner_->getBounds(nullptr);
+    return static_cast<int>(std::ceil(b.y + b.height));
+}
+
+std::shared_ptr<runtime::MovieClip> BuiltInAdvertising::build(runtime::Player& on, const char* className) {
+    if (!on.library().findClip(className)) return nullptr;
+    auto clip = on.create(className);
     clip->stop();
     for (int i = 0; i < kOffers; ++i) {
         auto* tile = clip->child<runtime::MovieClip>("offer" + std::to_string(i + 1));
@@ -72,7 +82,8 @@ std::shared_ptr<runtime::MovieClip> BuiltInAdvertising::build(const char* classN
 
 void BuiltInAdvertising::showBanner(BannerPlacement placement) {
     if (banner_ || !layer_) return;
-    banner_ = build(placement.kind == BannerKind::Smart ? kSmartBanner : kStandardBanner);
+    if (!band_) band_ = std::make_unique<runtime::Player>(player_->library(), player_->random());
+    banner_ = build(*band_, placement.kind == BannerKind::Smart ? kSmartBanner : kStandardBanner);
     if (!banner_) {
         if (listener_) listener_->onAdFailed("no banner art");
         return;
@@ -87,8 +98,7 @@ void BuiltInAdvertising::showBanner(BannerPlacement placement) {
     banner_->setX(x);
     banner_->setY(0);
     banner_->addEventListener(EventType::Click, this, [this](runtime::Event& e) { onClick(e, false); });
-    // Under an interstitial that is up.
-    layer_->addChildAt(banner_, 0);
+    band_->stage().addChild(banner_);
     if (listener_) listener_->onAdLoaded();
 }
 
@@ -106,7 +116,7 @@ void BuiltInAdvertising::onEnterFrame() {
         if (listener_) listener_->onAdFailed("no fill");
         return;
     }
-    interstitial_ = build(kInterstitial);
+    interstitial_ = build(*player_, kInterstitial);
     if (!interstitial_) {
         if (listener_) listener_->onAdFailed("no interstitial art");
         return;
@@ -127,8 +137,8 @@ void BuiltInAdvertising::keepOnTop() {
 
 void BuiltInAdvertising::onClick(runtime::Event& e, bool isInterstitial) {
     const std::string name = e.target ? e.target->name() : std::string();
-    if (name == "adClose") {
-        isInterstitial ? closeInterstitial() : closeBanner();
+    if (name == "adClose" && isInterstitial) {
+        closeInterstitial();
         return;
     }
     for (std::size_t i = 0; i < offers_.size() && i < kOffers; ++i) {
@@ -137,12 +147,6 @@ void BuiltInAdvertising::onClick(runtime::Event& e, bool isInterstitial) {
         if (!address.empty() && urls_.open(address) && listener_) listener_->onLeftThroughAd();
         return;
     }
-}
-
-void BuiltInAdvertising::closeBanner() {
-    if (!banner_) return;
-    layer_->removeChild(*banner_);
-    banner_.reset();
 }
 
 void BuiltInAdvertising::closeInterstitial() {

@@ -1,7 +1,9 @@
 // Our own advertising: no SDK, no network and no identifiers, so it is child-directed by
-// construction. Its banner and interstitial are clips of the asset manifest drawn above the
-// game on the stage; they promote the publisher's games, and a press on one opens that
-// game's address. Both have a close button; presses on them never reach the game.
+// construction. Its banner and interstitial are clips of the asset manifest; they promote
+// the publisher's games, and a press on one opens that game's address. The interstitial is
+// drawn above the game on the stage and has a close button; presses on it never reach the
+// game. The banner lives on a band of its own, a little stage beside the game's that the
+// window shows above it, so it covers none of the game; once placed it stays.
 #pragma once
 
 #include <memory>
@@ -13,12 +15,14 @@
 #include "platform/UrlOpener.h"
 #include "runtime/Event.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Player.h"
 
 namespace platform {
 
 class BuiltInAdvertising final : public Advertising {
 public:
-    // Manifest classes of the ads; each holds the buttons "offer1".."offer3" and "adClose".
+    // Manifest classes of the ads; each holds the buttons "offer1".."offer3", and the
+    // interstitial "adClose".
     static constexpr const char* kSmartBanner = "AdBannerSmart";
     static constexpr const char* kStandardBanner = "AdBannerStandard";
     static constexpr const char* kInterstitial = "AdInterstitial";
@@ -49,13 +53,16 @@ public:
     void setFill(bool fill) { fill_ = fill; }
     // The layer above the game, null before attach().
     [[nodiscard]] runtime::Sprite* layer() const { return layer_.get(); }
+    // The banner's band: its own player, whose stage holds the banner at the top left, and
+    // its height in stage pixels; null and 0 until a banner is placed.
+    [[nodiscard]] runtime::Player* band() const { return banner_ ? band_.get() : nullptr; }
+    [[nodiscard]] int bandHeight() const;
 
 private:
     void onEnterFrame();
     void keepOnTop();
-    std::shared_ptr<runtime::MovieClip> build(const char* className);
+    std::shared_ptr<runtime::MovieClip> build(runtime::Player& on, const char* className);
     void onClick(runtime::Event& e, bool isInterstitial);
-    void closeBanner();
     void closeInterstitial();
 
     UrlOpener& urls_;
@@ -66,6 +73,7 @@ private:
     std::vector<AdOffer> offers_;
     AddressOf addressOf_;
     std::optional<BannerPlacement> placement_;
+    std::unique_ptr<runtime::Player> band_;  // outlives the banner it made
     std::shared_ptr<runtime::MovieClip> banner_;
     std::shared_ptr<runtime::MovieClip> interstitial_;
     bool fill_ = true;

@@ -25,7 +25,7 @@ public:
         int channel = -1;          // Play: the handle returned; Stop, SetVolume: the one asked for
         int loops = 0;             // Play, as asked
         double askedVolume = 0;    // Play, SetVolume: as the game asked
-        double volume = 0;         // ... and as clamped, what a listener would hear
+        double volume = 0;         // ... and as bounded by clampVolume(), what a listener would hear
     };
 
     // A length that never ends: the sound plays until it is stopped.
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] std::vector<Record> playsOf(const std::string& name) const;
     // Names of the sounds playing now, in the order they started.
     [[nodiscard]] std::vector<std::string> playing() const;
-    // Current clamped volume of a playing handle (0 when it is not playing).
+    // Current bounded volume of a playing handle (0 when it is not playing).
     [[nodiscard]] double volume(int channel) const;
     void clearRecords() { records_.clear(); }
 

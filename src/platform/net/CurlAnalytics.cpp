@@ -12,7 +12,11 @@ namespace platform::net {
 CurlAnalytics::CurlAnalytics(std::string endpoint, long timeoutMs)
     : endpoint_(std::move(endpoint)), timeoutMs_(timeoutMs) {}
 
-CurlAnalytics::~CurlAnalytics() { flush(); }
+CurlAnalytics::~CurlAnalytics() {
+    // The game is going: views still on their way are given up, not waited out.
+    cancel_ = true;
+    flush();
+}
 
 bool CurlAnalytics::supported() const { return isWebAddress(endpoint_); }
 
@@ -24,8 +28,8 @@ void CurlAnalytics::sendScreenView(const std::string& screen) {
     if (!supported() || !hasTracker_) return;
     const std::lock_guard lock(mutex_);
     try {
-        senders_.emplace_back([url = endpoint_, body = payload(account_, screen), t = timeoutMs_] {
-            (void)httpRequest(url, body, t);  // a lost view is not worth telling anyone about
+        senders_.emplace_back([url = endpoint_, body = payload(account_, screen), t = timeoutMs_, this] {
+            (void)httpRequest(url, body, t, &cancel_);  // a lost view is not worth telling anyone about
         });
     } catch (const std::system_error&) {
         // No thread to send it on: the view is dropped, as when the network is down.

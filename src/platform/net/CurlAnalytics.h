@@ -1,8 +1,10 @@
 // Analytics over HTTP: each screen view is one small JSON POST to the endpoint, made on a
 // worker thread. The payload names the account and the screen, nothing about the device or
-// the player. Without an endpoint the service is unsupported and sends nothing.
+// the player. Without an endpoint the service is unsupported and sends nothing. Closing the
+// game gives up views still being sent.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +17,7 @@ namespace platform::net {
 class CurlAnalytics final : public Analytics {
 public:
     explicit CurlAnalytics(std::string endpoint, long timeoutMs = 3000);
-    ~CurlAnalytics() override;  // waits for views still being sent
+    ~CurlAnalytics() override;  // gives up views still being sent
     CurlAnalytics(const CurlAnalytics&) = delete;
     CurlAnalytics& operator=(const CurlAnalytics&) = delete;
 
@@ -25,7 +27,7 @@ public:
 
     // The body a screen view sends.
     [[nodiscard]] static std::string payload(const std::string& account, const std::string& screen);
-    // Waits for the views sent so far (tests, shutdown).
+    // Waits for the views sent so far to be answered or to time out (tests).
     void flush();
 
 private:
@@ -33,6 +35,7 @@ private:
     long timeoutMs_;
     std::string account_;
     bool hasTracker_ = false;
+    std::atomic<bool> cancel_{false};  // tells views in flight to give up
     std::mutex mutex_;
     std::vector<std::thread> senders_;
 };

@@ -24,6 +24,8 @@ using runtime::Rect;
 // Entries unused for this many frames (3 s) go; so does the oldest beyond the budget.
 constexpr std::uint64_t kIdleFrames = 75;
 constexpr std::size_t kBudgetBytes = 96u << 20;
+// New transforms of graphics shown before that a frame bakes; the rest wait, transformed.
+constexpr int kLaterBakesPerFrame = 12;
 // Raster scales step in quarter octaves between 1/8 and 8 of the device scale.
 constexpr int kMinBucket = -12;
 constexpr int kMaxBucket = 12;
@@ -227,7 +229,8 @@ void appendKey(std::string& key, const void* data, std::size_t size) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(std::max(1, width)), height_(std::max(1, height)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int limit = std::min(info.max_texture_width, info.max_texture_height);
@@ -245,6 +248,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         }
     }
     bake_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::setPlace(int x, int y) {
+    placeX_ = x;
+    placeY_ = y;
 }
 
 void SdlRenderer::setBakesTransforms(bool on) {
@@ -269,6 +277,7 @@ void SdlRenderer::clearCaches() {
 void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     ++frame_;
     stats_.rasterised = stats_.uploads = stats_.draws = stats_.opaqueCopies = stats_.rects = stats_.pixels = 0;
+    laterBakes_ = 0;
     stats_.full = false;
 
     // With a logical size set, SDL's render scale is the letterbox scale: device pixels
@@ -287,8 +296,8 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     }
     // The picture's size as SDL rounds the stage onto the output, so that it goes there
     // texel for texel.
-    const int width = std::max(1, static_cast<int>(static_cast<float>(runtime::Stage::kWidth) * sx));
-    const int height = std::max(1, static_cast<int>(static_cast<float>(runtime::Stage::kHeight) * sy));
+    const int width = std::max(1, static_cast<int>(static_cast<float>(width_) * sx));
+    const int height = std::max(1, static_cast<int>(static_cast<float>(height_) * sy));
     const bool kept = ensureTarget(width, height);
 
     const std::uint64_t revision = stageRoot.player().revision();
@@ -310,6 +319,8 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
             }
         }
         drawnRevision_ = revision;
+        stats_.transformed = static_cast<std::size_t>(
+            std::count_if(items_.begin(), items_.end(), [](const Item& i) { return !i.copy; }));
         const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
         if (!kept) {
             composite({whole});
@@ -317,12 +328,12 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
             composite({whole});
             redrawAll_ = false;
         } else {
-            composite(dirtyRectangles());
+            composite(bake_ ? rectanglesHoldingTransformedDraws() : dirtyRectangles());
         }
     }
     if (kept) {
-        SDL_Rect stageRect{0, 0, runtime::Stage::kWidth, runtime::Stage::kHeight};
-        SDL_RenderCopy(renderer_, target_.get(), nullptr, &stageRect);
+        const SDL_Rect place{placeX_, placeY_, width_, height_};
+        SDL_RenderCopy(renderer_, target_.get(), nullptr, &place);
     }
     evict();
     stats_.textures = graphics_.size() + texts_.size() + bitmaps_.size();
@@ -348,6 +359,10 @@ bool SdlRenderer::ensureTarget(int width, int height) {
     }
     SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
     return true;
+}
+
+bool SdlRenderer::hasChanges(const runtime::DisplayObject& stageRoot) const {
+    return !target_ || redrawAll_ || stageRoot.player().revision() != drawnRevision_ || bitmapsChanged();
 }
 
 bool SdlRenderer::bitmapsChanged() const {
@@ -384,11 +399,17 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     const std::uint8_t a = toByte(alpha);
     if (a == 0) return;
     const Entry* entry = nullptr;
+    bool transformed = !bake_;
     switch (o.kind()) {
     case DisplayObject::Kind::Container: return;
     case DisplayObject::Kind::Shape: {
         const auto& graphic = static_cast<const runtime::Shape&>(o).graphic();
-        if (graphic) entry = bake_ ? bakedGraphicEntry(graphic, m) : graphicEntry(graphic, m);
+        if (!graphic) break;
+        if (bake_) entry = bakedGraphicEntry(graphic, m);
+        if (!entry) {
+            entry = graphicEntry(graphic, m);
+            transformed = true;
+        }
         break;
     }
     case DisplayObject::Kind::Text: entry = textEntry(o, m); break;
@@ -405,7 +426,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     if (!entry || !entry->texture) return;
     // Baked rasters (and bitmaps at their own size) are copied; bucket rasters transformed,
     // and so is a baked one that had to be made smaller than its device size.
-    if (!bake_) {
+    if (transformed) {
         addQuad(o, *entry, m, a, clip, stamp);
     } else if (entry->width == std::lround(entry->area.width) && entry->height == std::lround(entry->area.height)) {
         addCopy(o, *entry, m, a, clip, stamp);
@@ -546,6 +567,32 @@ std::vector<SDL_Rect> SdlRenderer::dirtyRectangles() {
     return rects;
 }
 
+std::vector<SDL_Rect> SdlRenderer::rectanglesHoldingTransformedDraws() {
+    // SDL's software triangles come out a little differently when the clip cuts them, so a
+    // transformed draw is never cut: the picture stays the one a full redraw gives.
+    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+    for (int round = 0; round < 4; ++round) {
+        std::vector<SDL_Rect> rects = dirtyRectangles();
+        bool grew = false;
+        for (const Item& item : items_) {
+            if (item.copy) continue;
+            const SDL_Rect b = intersect(item.bounds, whole);
+            bool touched = false, held = false;
+            for (const SDL_Rect& r : rects) {
+                if (!overlaps(b, r)) continue;
+                touched = true;
+                held = held || inside(b, r);
+            }
+            if (touched && !held) {
+                addDirty(b);
+                grew = true;
+            }
+        }
+        if (!grew) return rects;
+    }
+    return {whole};
+}
+
 void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
     if (rects.empty()) return;
     SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
@@ -553,7 +600,13 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
     SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    if (target_) SDL_SetRenderTarget(renderer_, target_.get());
+    if (target_) {
+        SDL_SetRenderTarget(renderer_, target_.get());
+    } else {
+        // Straight onto the output: nothing of the root beyond the picture shows.
+        const SDL_Rect place{placeX_, placeY_, width_, height_};
+        SDL_RenderSetClipRect(renderer_, &place);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
@@ -582,10 +635,8 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
         for (std::size_t i = first; i < items_.size(); ++i)
             if (overlaps(items_[i].bounds, rect)) submit(items_[i], target_ ? &rect : nullptr);
     }
-    if (target_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderTarget(renderer_, previous);
-    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (target_) SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
@@ -598,6 +649,7 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
     // the pixel's inside keeps its truncation on the intended pixel.
     const double toOut = target_ ? 1.0 : 1.0 / deviceScale_;
     const double nudge = target_ ? 0.0 : 0.25;
+    const double placeX = target_ ? 0.0 : placeX_, placeY = target_ ? 0.0 : placeY_;
     ++stats_.draws;
     if (item.copy) {
         SDL_Rect src = item.src;
@@ -614,7 +666,7 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
         SDL_SetTextureAlphaMod(texture, color.a);
         const auto copy = [&](const SDL_Rect& s) {
             const double x = dst.x + s.x - src.x, y = dst.y + s.y - src.y;
-            const SDL_FRect out{static_cast<float>((x + nudge) * toOut), static_cast<float>((y + nudge) * toOut),
+            const SDL_FRect out{static_cast<float>((x + nudge) * toOut + placeX), static_cast<float>((y + nudge) * toOut + placeY),
                                 static_cast<float>((s.w + nudge) * toOut), static_cast<float>((s.h + nudge) * toOut)};
             SDL_RenderCopyF(renderer_, texture, &s, &out);
         };
@@ -674,7 +726,7 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
     indices_.clear();
     for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
         const ClipVertex& v = polygons_[item.firstVertex + i];
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(v.x * toOut), static_cast<float>(v.y * toOut)},
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(v.x * toOut + placeX), static_cast<float>(v.y * toOut + placeY)},
                                        color, SDL_FPoint{static_cast<float>(v.u), static_cast<float>(v.v)}});
     }
     const int n = static_cast<int>(item.vertexCount);
@@ -701,6 +753,20 @@ const SdlRenderer::Entry* SdlRenderer::graphicEntry(const runtime::GraphicPtr& g
 
 const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m) {
     GraphicKey key{graphic.get(), 0, {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)}};
+    if (const auto found = graphics_.find(key); found != graphics_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+    // A tween bakes a new raster on every frame until its loop comes round again: a few a
+    // frame, the rest drawn transformed meanwhile. A scene that shows one graphic at several
+    // sizes bakes them all on the frame it first shows them.
+    inkOf(graphic);
+    Ink& record = inks_.find(graphic.get())->second;
+    if (record.lastBaked != 0 && record.lastBaked != frame_) {
+        if (laterBakes_ >= kLaterBakesPerFrame) return nullptr;
+        ++laterBakes_;
+    }
+    record.lastBaked = frame_;
     auto [it, added] = graphics_.try_emplace(key);
     if (added) {
         const Matrix linear = fromQuantised(key.linear);

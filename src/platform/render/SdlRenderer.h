@@ -19,6 +19,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/Geometry.h"
 #include "runtime/Graphic.h"
+#include "runtime/Stage.h"
 
 namespace runtime {
 class BitmapData;
@@ -35,9 +36,11 @@ struct ClipVertex {
 
 class SdlRenderer final {
 public:
-    // The renderer must outlive this object. Coordinates are the 800 x 480 stage; the
-    // caller sets the letterboxing logical size, clears and presents.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // The renderer must outlive this object. It pictures `width` x `height` units of its
+    // root from the root's origin (by default the 800 x 480 stage); the caller sets the
+    // letterboxing logical size, clears and presents.
+    explicit SdlRenderer(SDL_Renderer* renderer, int width = runtime::Stage::kWidth,
+                         int height = runtime::Stage::kHeight);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -47,6 +50,12 @@ public:
     void render(const runtime::DisplayObject& stageRoot);
     // The next render() composites the whole stage again (say, the window lost its pixels).
     void redrawAll() { redrawAll_ = true; }
+    // Whether render() would draw anything new: else the output may keep what it shows
+    // (as long as the window did not lose or resize it).
+    [[nodiscard]] bool hasChanges(const runtime::DisplayObject& stageRoot) const;
+    // Where the picture's top-left corner goes in the renderer's logical units (0, 0 until
+    // set): another picture may share the window, beside or above it.
+    void setPlace(int x, int y);
 
     struct Stats {
         std::size_t rasterised = 0;  // Cairo rasters made during the last frame
@@ -56,6 +65,7 @@ public:
         std::size_t rects = 0;       // rectangles composited in the last frame
         std::size_t pixels = 0;      // device pixels they cover
         bool full = false;           // whether the last frame composited the whole stage
+        std::size_t transformed = 0;  // draws on show that are transformed, not copied
         std::size_t textures = 0;    // cached textures after the last frame
         std::size_t bytes = 0;       // their pixel memory
     };
@@ -153,6 +163,8 @@ private:
                     std::uint8_t alpha, std::uint64_t stamp);
     void addDirty(SDL_Rect r);
     std::vector<SDL_Rect> dirtyRectangles();
+    // The same, grown until each transformed draw they touch lies inside one of them.
+    std::vector<SDL_Rect> rectanglesHoldingTransformedDraws();
     void composite(const std::vector<SDL_Rect>& rects);
     // `clip`: the rectangle being composited (null when drawing straight to the output).
     void submit(const Item& item, const SDL_Rect* clip);
@@ -162,6 +174,8 @@ private:
     // A graphic's ink bounds in its own space (null when it draws nothing), kept while in use.
     const runtime::Rect* inkOf(const runtime::GraphicPtr& graphic);
     const Entry* graphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
+    // Null, making nothing, for a new transform of a graphic shown before once the frame's
+    // bakes are spent: that one is drawn transformed from its scale bucket instead.
     const Entry* bakedGraphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
     const Entry* textEntry(const runtime::DisplayObject& field, const runtime::Matrix& m);
     const Entry* bitmapEntry(const std::shared_ptr<runtime::BitmapData>& data);
@@ -176,6 +190,7 @@ private:
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
     bool bake_ = false;
+    int laterBakes_ = 0;  // this frame's bakes of graphics shown before
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     int maxTextureSize_ = 4096;
     double deviceScale_ = 0;
@@ -189,6 +204,7 @@ private:
         runtime::GraphicPtr graphic;  // so its address is not reused
         runtime::Rect ink;
         std::uint64_t lastUsed = 0;
+        std::uint64_t lastBaked = 0;  // the frame it was last baked on (0: never)
     };
     std::unordered_map<const runtime::Graphic*, Ink> inks_;
     std::vector<std::uint32_t> scratch_;  // straight-alpha conversion buffer
@@ -200,6 +216,8 @@ private:
     // every frame is drawn whole into the caller's target.
     TexturePtr target_;
     int targetWidth_ = 0, targetHeight_ = 0;
+    int width_, height_;        // what is pictured, in the root's units
+    int placeX_ = 0, placeY_ = 0;  // where it goes, in logical units
     bool redrawAll_ = true;
     std::uint64_t drawnRevision_ = 0;  // the player's revision the picture shows
     std::uint64_t visit_ = 0;          // frames that looked at the stage

@@ -1,6 +1,8 @@
 // Where the 800 x 480 stage sits in a window of any size: scaled to fit, centred, with bars
-// on the two sides that are too long. The numbers follow SDL_RenderSetLogicalSize exactly,
-// so a touch mapped here lands where SDL puts the mouse for the same pixel.
+// on the two sides that are too long. Above the stage the window may show a band (the ad
+// banner's) of its own height, scaled with the stage: the two are fitted as one picture and
+// the stage lies below the band. The numbers follow SDL_RenderSetLogicalSize exactly, so a
+// touch mapped here lands where SDL puts the mouse for the same pixel.
 #pragma once
 
 #include "runtime/Geometry.h"
@@ -18,11 +20,13 @@ struct Letterbox {
     double y = 0;
 };
 
-// The placement for an output of this many pixels (scale 0 when it has no area).
-[[nodiscard]] Letterbox letterbox(Size output);
+// The placement for an output of this many pixels (scale 0 when it has no area), with a
+// band of `band` stage pixels above the stage (0: none).
+[[nodiscard]] Letterbox letterbox(Size output, int band = 0);
 
 // A point in output pixels as a stage point; points in the bars come out off the stage
-// (x outside 0..800 or y outside 0..480), and with no area every point does.
-[[nodiscard]] runtime::Point windowToStage(Size output, runtime::Point windowPoint);
+// (x outside 0..800 or y outside 0..480), and with no area every point does. Points in the
+// band come out just above the stage, with y from -band up to 0.
+[[nodiscard]] runtime::Point windowToStage(Size output, runtime::Point windowPoint, int band = 0);
 
 }  // namespace platform

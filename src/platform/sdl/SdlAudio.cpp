@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/Amplify.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,7 +15,14 @@ constexpr int kFirstChannels = 16;
 int openInstances = 0;  // Mix_Init/Mix_Quit are process-wide
 
 int mixerLevel(double volume) {
-    return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::min(clampVolume(volume), 1.0) * MIX_MAX_VOLUME));
+}
+
+// Runs on the audio thread with the channel's samples, before the mixer applies its volume.
+void amplifyEffect(int /*channel*/, void* stream, int length, void* gain) {
+    const double g = static_cast<const std::atomic<double>*>(gain)->load(std::memory_order_relaxed);
+    if (g <= 1.0 || length <= 0) return;
+    amplify({static_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)}, g);
 }
 
 }  // namespace
@@ -33,6 +42,9 @@ SdlAudio::SdlAudio() {
     }
     open_ = true;
     ++openInstances;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    amplifies_ = Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS;
     slots_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
 }
 
@@ -91,9 +103,18 @@ int SdlAudio::play(int id, int loops, double volume) {
     if (!open_ || id < 0 || id >= static_cast<int>(sounds_.size()) || !sounds_[id].chunk) return -1;
     const int c = freeChannel();
     if (c < 0) return -1;
-    // The level is set before the start so the first samples are not heard too loud.
+    // The level is set before the start so the first samples are not heard too loud, or
+    // too soft. The mixer drops a channel's effects when its play ends, so each play gets
+    // its own, on the idle channel (where none may linger from a play that never began).
+    while (gains_.size() < slots_.size()) gains_.push_back(std::make_unique<std::atomic<double>>(1.0));
+    gains_[c]->store(clampVolume(volume), std::memory_order_relaxed);
     Mix_Volume(c, mixerLevel(volume));
-    if (Mix_PlayChannel(c, sounds_[id].chunk.get(), std::max(loops, 0)) != c) return -1;
+    (void)Mix_UnregisterEffect(c, &amplifyEffect);
+    if (amplifies_) (void)Mix_RegisterEffect(c, &amplifyEffect, nullptr, gains_[c].get());
+    if (Mix_PlayChannel(c, sounds_[id].chunk.get(), std::max(loops, 0)) != c) {
+        (void)Mix_UnregisterEffect(c, &amplifyEffect);
+        return -1;
+    }
     slots_[c] = Slot{nextHandle_, SDL_GetTicks64()};
     return nextHandle_++;
 }
@@ -119,9 +140,17 @@ void SdlAudio::stop(int channel) {
     slots_[c].handle = -1;
 }
 
+double SdlAudio::sampleGain(int channel) const {
+    const int c = mixerChannel(channel);
+    if (c < 0) return -1;
+    return amplifies_ ? std::max(1.0, gains_[static_cast<std::size_t>(c)]->load()) : 1.0;
+}
+
 void SdlAudio::setVolume(int channel, double volume) {
     const int c = mixerChannel(channel);
-    if (c >= 0) Mix_Volume(c, mixerLevel(volume));
+    if (c < 0) return;
+    gains_[static_cast<std::size_t>(c)]->store(clampVolume(volume), std::memory_order_relaxed);
+    Mix_Volume(c, mixerLevel(volume));
 }
 
 bool SdlAudio::isPlaying(int channel) const { return mixerChannel(channel) >= 0; }

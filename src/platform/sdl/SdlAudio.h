@@ -1,10 +1,12 @@
 // The game's sounds on SDL2_mixer: each sound is a chunk decoded at load, and each play
-// gets a mixer channel of its own. Without an audio device everything still answers (the
-// game runs silent) and nothing plays.
+// gets a mixer channel of its own. The mixer's channel volume goes up to full scale; a
+// volume above 1 also scales the channel's samples (an effect on the channel, saturating).
+// Without an audio device everything still answers (the game runs silent) and nothing plays.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,6 +37,9 @@ public:
     // at the mixer (0..MIX_MAX_VOLUME, -1 when over). For tests and diagnostics.
     [[nodiscard]] int mixerChannel(int channel) const;
     [[nodiscard]] int mixerVolume(int channel) const;
+    // What that play's samples are scaled by before the mixer's volume (1 up to full
+    // volume, -1 when over).
+    [[nodiscard]] double sampleGain(int channel) const;
 
 private:
     struct ChunkFree {
@@ -57,6 +62,10 @@ private:
     bool open_ = false;
     std::vector<Sound> sounds_;  // index = id
     std::vector<Slot> slots_;    // index = mixer channel
+    // The asked volume of each mixer channel's play, read by its effect on the audio
+    // thread; boxed so that growing the list moves none of them.
+    std::vector<std::unique_ptr<std::atomic<double>>> gains_;
+    bool amplifies_ = false;  // the device takes 16-bit samples
     int nextHandle_ = 0;
 };
 

@@ -9,9 +9,7 @@ namespace platform {
 
 namespace {
 
-bool onStage(runtime::Point p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= runtime::Stage::kWidth && p.y <= runtime::Stage::kHeight;
-}
+bool across(double x) { return x >= 0 && x <= runtime::Stage::kWidth; }
 
 }  // namespace
 
@@ -30,18 +28,41 @@ SdlInput::SdlInput(const SdlWindow& window) : window_(window) {
     if (display >= 0) orientation_ = toOrientation(SDL_GetDisplayOrientation(display));
 }
 
-void SdlInput::pointerAt(runtime::Point p, Uint32 type, runtime::Player& player) {
-    const bool inside = onStage(p);
-    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
-        player.pointerDown(p.x, p.y);
-    } else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) {
-        player.pointerUp(p.x, p.y);
-    } else {
-        player.pointerMove(p.x, p.y);
+void SdlInput::setBand(runtime::Player* band) {
+    if (band == band_) return;
+    if (over_ == Over::Band && band_) band_->pointerLeave();
+    if (over_ == Over::Band) over_ = Over::Nothing;
+    band_ = band;
+}
+
+void SdlInput::leave(runtime::Player& player) {
+    if (over_ == Over::Stage) player.pointerLeave();
+    if (over_ == Over::Band && band_) band_->pointerLeave();
+    over_ = Over::Nothing;
+}
+
+void SdlInput::pointerAt(runtime::Point stagePoint, Uint32 type, runtime::Player& player) {
+    const double band = band_ ? window_.band() : 0;
+    Over now = Over::Nothing;
+    runtime::Point p = stagePoint;
+    if (across(p.x) && p.y >= 0 && p.y <= runtime::Stage::kHeight) {
+        now = Over::Stage;
+    } else if (across(p.x) && p.y >= -band && p.y < 0) {
+        now = Over::Band;
+        p.y += band;
     }
-    // Moving into a bar leaves the stage as much as leaving the window does.
-    if (onStage_ && !inside) player.pointerLeave();
-    onStage_ = inside;
+    // Moving into a bar, or from the stage to the band or back, leaves the one it was over
+    // as much as leaving the window does.
+    if (now != over_) leave(player);
+    over_ = now;
+    runtime::Player* to = now == Over::Band ? band_ : &player;
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
+        to->pointerDown(p.x, p.y);
+    } else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) {
+        to->pointerUp(p.x, p.y);
+    } else {
+        to->pointerMove(p.x, p.y);
+    }
 }
 
 void SdlInput::setActive(bool active, runtime::Player& player) {
@@ -59,11 +80,11 @@ void SdlInput::handle(const SDL_Event& e, runtime::Player& player, Device& devic
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            pointerAt({static_cast<double>(e.button.x), static_cast<double>(e.button.y)}, e.type, player);
+            pointerAt({static_cast<double>(e.button.x), static_cast<double>(e.button.y) - window_.band()}, e.type, player);
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            pointerAt({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)}, e.type, player);
+            pointerAt({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y) - window_.band()}, e.type, player);
             return;
 
         case SDL_FINGERDOWN:
@@ -75,17 +96,14 @@ void SdlInput::handle(const SDL_Event& e, runtime::Player& player, Device& devic
             const Size out = window_.outputSize();
             const runtime::Point at{static_cast<double>(e.tfinger.x) * out.width,
                                     static_cast<double>(e.tfinger.y) * out.height};
-            pointerAt(windowToStage(out, at), e.type, player);
+            pointerAt(windowToStage(out, at, window_.band()), e.type, player);
             if (e.type == SDL_FINGERUP) finger_.reset();
             return;
         }
 
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_LEAVE:
-                    if (onStage_) player.pointerLeave();
-                    onStage_ = false;
-                    return;
+                case SDL_WINDOWEVENT_LEAVE: leave(player); return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: setActive(false, player); return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,10 +1,13 @@
 // Turns SDL events into the runtime's pointer and device events.
 //
-// Mouse: SDL already reports the mouse in stage pixels, because the renderer has the
-// stage as its logical size (a point in a bar comes out below 0 or past 800 x 480, which
-// the player ignores). Touch: SDL reports 0..1 across the window; the letterbox maps it to
-// the stage. The first finger down is the pointer until it lifts; other fingers and the
-// mouse events SDL makes up from touches are ignored, so one touch is one press.
+// Mouse: SDL already reports the mouse in stage pixels, because the renderer has the band
+// and the stage as its logical size (the band's rows come first; a point in a bar comes out
+// below 0 or past the picture, which no player takes). Touch: SDL reports 0..1 across the
+// window; the letterbox maps it to the stage. A point in the band goes to the band's own
+// player (the banner), in that player's stage coordinates; moving between band and stage
+// leaves the one it comes from. The first finger down is the pointer until it lifts; other
+// fingers and the mouse events SDL makes up from touches are ignored, so one touch is one
+// press.
 //
 // Focus, minimising and the app going to the background deactivate the game; focus,
 // restoring and coming back activate it; each only when the state changes. Back and
@@ -37,14 +40,21 @@ public:
 
     // Whether the game was last told it is active.
     [[nodiscard]] bool active() const { return active_; }
+    // The player of the band above the stage (the window's band), null without one.
+    void setBand(runtime::Player* band);
+    // Whether the pointer was last seen over the band.
+    [[nodiscard]] bool overBand() const { return over_ == Over::Band; }
 
 private:
-    void pointerAt(runtime::Point p, Uint32 type, runtime::Player& player);
+    enum class Over { Nothing, Stage, Band };
+    void pointerAt(runtime::Point stagePoint, Uint32 type, runtime::Player& player);
+    void leave(runtime::Player& player);
     void setActive(bool active, runtime::Player& player);
 
     const SdlWindow& window_;
+    runtime::Player* band_ = nullptr;
     bool active_ = true;
-    bool onStage_ = false;                // the pointer was last seen over the stage
+    Over over_ = Over::Nothing;           // where the pointer was last seen
     std::optional<SDL_FingerID> finger_;  // the touch acting as the pointer
     runtime::Orientation orientation_ = runtime::Orientation::Unknown;
 };

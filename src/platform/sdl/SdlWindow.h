@@ -1,5 +1,6 @@
 // The game window: resizable, starting at 800 x 480, with an SDL_Renderer whose logical
-// size is the stage, so SDL letterboxes the stage and reports the mouse in stage pixels.
+// size is the stage and the band above it (none at first), so SDL letterboxes both and
+// reports the mouse in their pixels: the band's rows first, then the stage's.
 #pragma once
 
 #include <SDL.h>
@@ -26,7 +27,11 @@ public:
     // The renderer's output in pixels (larger than the window size on high-density screens).
     [[nodiscard]] Size outputSize() const;
     // Output pixels per stage pixel.
-    [[nodiscard]] double deviceScale() const { return letterbox(outputSize()).scale; }
+    [[nodiscard]] double deviceScale() const { return letterbox(outputSize(), band_).scale; }
+    // The band above the stage, in stage pixels (0: none). A window too low to show it
+    // beside the stage at the stage's present size grows by it.
+    void setBand(int height);
+    [[nodiscard]] int band() const { return band_; }
 
 private:
     struct WindowFree {
@@ -64,6 +69,7 @@ private:
     std::optional<EventWatch> saveWatch_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
     std::optional<EventWatch> restoreWatch_;
+    int band_ = 0;
 };
 
 }  // namespace platform
