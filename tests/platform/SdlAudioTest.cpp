@@ -200,6 +200,24 @@ TEST_F(SdlAudioTest, MissingOrBrokenFilesAreSilentWithOneMessage) {
     EXPECT_EQ(audio.position(-1), 0.0);
 }
 
+// A sound is decoded when first played: a file that only looks like a sound is told then,
+// once, and stays silent.
+TEST_F(SdlAudioTest, ASoundIsDecodedOnItsFirstPlay) {
+    const std::string hollow("RIFF\x04\x00\x00\x00WAVEnothing after", 25);
+    std::ofstream(dir.path() / "hollow.wav", std::ios::binary) << hollow;
+    testing::internal::CaptureStderr();
+    const int id = audio.load("Hollow", dir.path() / "hollow.wav");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "decoded at load";
+    ASSERT_GE(id, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(audio.play(id, 0, 1), -1);
+    EXPECT_EQ(audio.play(id, 0, 1), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("hollow.wav"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_GE(audio.play(shortSound, 0, 1), 0) << "a good sound still plays";
+}
+
 TEST(SdlAudioNoDevice, EverythingAnswersAndNothingPlays) {
     test::TempDir dir;
     test::writeWav(dir.path() / "tone.wav", 100);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -13,6 +15,16 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 int openInstances = 0;  // Mix_Init/Mix_Quit are process-wide
+
+// A RIFF WAVE or an Ogg stream, by its first bytes.
+bool looksLikeSound(const std::filesystem::path& file) {
+    char head[12] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head, sizeof head);
+    if (in.gcount() < 4) return false;
+    const std::string_view h(head, static_cast<std::size_t>(in.gcount()));
+    return h.substr(0, 4) == "OggS" || (h.size() == 12 && h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE");
+}
 
 int mixerLevel(double volume) {
     return static_cast<int>(std::lround(std::min(clampVolume(volume), 1.0) * MIX_MAX_VOLUME));
@@ -62,25 +74,32 @@ int SdlAudio::load(const std::string& name, const std::filesystem::path& file) {
                                     [&](const Sound& s) { return s.name == name && s.file == file; });
     if (known != sounds_.end()) return known->usable ? static_cast<int>(known - sounds_.begin()) : -1;
 
+    // Decoding waits for the first play: decoded, the game's sounds would take tens of
+    // megabytes and hold up the first frame. A file that is no sound at all is told now.
     Sound sound{name, file, nullptr, false};
-    if (open_) {
-        sound.chunk.reset(Mix_LoadWAV(file.string().c_str()));
-        sound.usable = sound.chunk != nullptr;
-        if (!sound.usable) {
-            std::fprintf(stderr, "audio: sound %s is silent: cannot load %s (%s)\n", name.c_str(),
-                         file.string().c_str(), Mix_GetError());
-        }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::fprintf(stderr, "audio: sound %s is silent: no file %s\n", name.c_str(), file.string().c_str());
+    } else if (open_ && !looksLikeSound(file)) {
+        std::fprintf(stderr, "audio: sound %s is silent: %s is not a WAV or Ogg file\n", name.c_str(),
+                     file.string().c_str());
     } else {
-        // Nothing can be decoded without a device; a file that is there still gets an id
-        // so that the game's sound tables fill in as usual.
-        std::error_code ec;
-        sound.usable = std::filesystem::is_regular_file(file, ec);
-        if (!sound.usable) {
-            std::fprintf(stderr, "audio: sound %s is silent: no file %s\n", name.c_str(), file.string().c_str());
-        }
+        sound.usable = true;
     }
     sounds_.push_back(std::move(sound));
     return sounds_.back().usable ? static_cast<int>(sounds_.size() - 1) : -1;
+}
+
+bool SdlAudio::decode(Sound& sound) {
+    if (sound.chunk) return true;
+    if (!open_ || !sound.usable) return false;
+    sound.chunk.reset(Mix_LoadWAV(sound.file.string().c_str()));
+    if (!sound.chunk) {
+        sound.usable = false;
+        std::fprintf(stderr, "audio: sound %s is silent: cannot load %s (%s)\n", sound.name.c_str(),
+                     sound.file.string().c_str(), Mix_GetError());
+    }
+    return sound.usable;
 }
 
 int SdlAudio::freeChannel() {
@@ -100,7 +119,8 @@ int SdlAudio::freeChannel() {
 }
 
 int SdlAudio::play(int id, int loops, double volume) {
-    if (!open_ || id < 0 || id >= static_cast<int>(sounds_.size()) || !sounds_[id].chunk) return -1;
+    if (!open_ || id < 0 || id >= static_cast<int>(sounds_.size()) || !decode(sounds_[static_cast<std::size_t>(id)]))
+        return -1;
     const int c = freeChannel();
     if (c < 0) return -1;
     // The level is set before the start so the first samples are not heard too loud, or

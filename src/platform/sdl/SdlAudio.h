@@ -1,5 +1,5 @@
-// The game's sounds on SDL2_mixer: each sound is a chunk decoded at load, and each play
-// gets a mixer channel of its own. The mixer's channel volume goes up to full scale; a
+// The game's sounds on SDL2_mixer: each sound is a chunk decoded on its first play, and
+// each play gets a mixer channel of its own. The mixer's channel volume goes up to full scale; a
 // volume above 1 also scales the channel's samples (an effect on the channel, saturating).
 // Without an audio device everything still answers (the game runs silent) and nothing plays.
 #pragma once
@@ -48,7 +48,7 @@ private:
     struct Sound {
         std::string name;
         std::filesystem::path file;
-        std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null without a device
+        std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null until first played, or without a device
         bool usable = false;
     };
     struct Slot {
@@ -57,6 +57,9 @@ private:
     };
 
     [[nodiscard]] int freeChannel();
+    // Decodes a sound for its first play; false (silent from then on, with a message) when
+    // it cannot be.
+    bool decode(Sound& sound);
 
     SdlSubsystem audio_{SDL_INIT_AUDIO};
     bool open_ = false;
