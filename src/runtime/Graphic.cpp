@@ -49,31 +49,30 @@ int winding(const std::vector<Point>& poly, Point p) {
 
 bool stroked(const ShapeElement& e) { return e.stroke.visible() && e.strokeWidth > 0; }
 
-void finaliseElement(ShapeElement& e) {
-    e.polygons.clear();
-    e.bounds = Rect{};
+std::vector<std::vector<Point>> flatten(const ShapeElement& e) {
+    std::vector<std::vector<Point>> polygons;
     std::vector<Point>* poly = nullptr;
     Point cur, start;
     for (const PathCommand& c : e.path) {
         switch (c.op) {
             case PathCommand::Op::Move:
-                e.polygons.emplace_back();
-                poly = &e.polygons.back();
+                polygons.emplace_back();
+                poly = &polygons.back();
                 cur = start = c.p[0];
                 poly->push_back(cur);
                 break;
             case PathCommand::Op::Line:
                 if (!poly) {  // a path that does not start with a move starts at the origin
-                    e.polygons.emplace_back(1, cur);
-                    poly = &e.polygons.back();
+                    polygons.emplace_back(1, cur);
+                    poly = &polygons.back();
                 }
                 cur = c.p[0];
                 poly->push_back(cur);
                 break;
             case PathCommand::Op::Cubic: {
                 if (!poly) {
-                    e.polygons.emplace_back(1, cur);
-                    poly = &e.polygons.back();
+                    polygons.emplace_back(1, cur);
+                    poly = &polygons.back();
                 }
                 const int n = segmentsFor(cur, c);
                 for (int i = 1; i <= n; ++i)
@@ -90,8 +89,17 @@ void finaliseElement(ShapeElement& e) {
                 break;
         }
     }
-    for (const auto& pl : e.polygons)
+    return polygons;
+}
+
+void finaliseElement(ShapeElement& e) {
+    e.forgetPolygons();
+    e.bounds = Rect{};
+    e.outlinePoints = 0;
+    for (const auto& pl : flatten(e)) {
+        e.outlinePoints += pl.size();
         for (const Point& p : pl) e.bounds.include(p);
+    }
     if (stroked(e) && !e.bounds.empty()) {
         const double h = e.strokeWidth / 2;
         e.bounds = Rect{e.bounds.x - h, e.bounds.y - h, e.bounds.width + 2 * h, e.bounds.height + 2 * h};
@@ -100,18 +108,26 @@ void finaliseElement(ShapeElement& e) {
 
 }  // namespace
 
+const std::vector<std::vector<Point>>& ShapeElement::polygons() const {
+    if (!isFlat_) {
+        flattened_ = flatten(*this);
+        isFlat_ = true;
+    }
+    return flattened_;
+}
+
 bool ShapeElement::contains(Point p) const {
     if (!bounds.contains(p)) return false;
     // Paint with alpha 0 still counts: hit areas are drawn that way on purpose.
     if (fill.visible()) {
         int w = 0;
-        for (const auto& poly : polygons)
+        for (const auto& poly : polygons())
             if (poly.size() >= 3) w += winding(poly, p);
         if (fillRule == FillRule::EvenOdd ? (w % 2 != 0) : (w != 0)) return true;
     }
     if (stroked(*this)) {
         const double r2 = strokeWidth * strokeWidth / 4;
-        for (const auto& poly : polygons) {
+        for (const auto& poly : polygons()) {
             if (poly.size() == 1 && distanceToSegmentSq(p, poly[0], poly[0]) <= r2) return true;
             for (std::size_t i = 1; i < poly.size(); ++i)
                 if (distanceToSegmentSq(p, poly[i - 1], poly[i]) <= r2) return true;

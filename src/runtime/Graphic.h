@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,25 @@ struct ShapeElement {
     LineCap lineCap = LineCap::Round;
     LineJoin lineJoin = LineJoin::Round;
 
-    // Derived at load time (see finalise()): curves flattened for hit tests, and bounds
-    // including half the stroke width.
-    std::vector<std::vector<Point>> polygons;
+    // Derived at load time (see finalise()): the bounds including half the stroke width, and
+    // how many points the flattened outlines have.
     Rect bounds;
+    std::size_t outlinePoints = 0;
 
     [[nodiscard]] bool contains(Point p) const;
+    // The outlines with their curves flattened, made at the first hit test: most art is
+    // never tested, and the flattened points of all of it would take tens of megabytes.
+    [[nodiscard]] const std::vector<std::vector<Point>>& polygons() const;
+
+    // Forgets the flattened outlines (the path changed).
+    void forgetPolygons() {
+        flattened_.clear();
+        isFlat_ = false;
+    }
+
+private:
+    mutable std::vector<std::vector<Point>> flattened_;
+    mutable bool isFlat_ = false;
 };
 
 // One drawable piece of art: the manifest's parts and inline shapes end up as one of these.

@@ -1010,8 +1010,7 @@ private:
 
     static std::size_t outlinePoints(const Graphic& g) {
         std::size_t n = 0;
-        for (const ShapeElement& e : g.elements)
-            for (const auto& polygon : e.polygons) n += polygon.size();
+        for (const ShapeElement& e : g.elements) n += e.outlinePoints;
         return n;
     }
 

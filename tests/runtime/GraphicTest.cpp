@@ -111,6 +111,8 @@ TEST(GraphicTransform, MirroredCopyHitsWhereItIsDrawn) {
     tri.stroke.kind = Paint::Kind::Solid;
     tri.strokeWidth = 4;
     const Graphic src = graphicOf({tri});
+    // Hit-tested before it is copied: the copy must not keep the source's outlines.
+    ASSERT_TRUE(src.contains({20, 20}));
 
     Graphic dst;
     dst.name = "mirrored";
@@ -123,6 +125,18 @@ TEST(GraphicTransform, MirroredCopyHitsWhereItIsDrawn) {
     EXPECT_NEAR(dst.bounds.right(), 304, 1e-9);
     EXPECT_TRUE(dst.contains({302, 100}));  // on the widened stroke of the vertical edge
     EXPECT_TRUE(src.contains({20, 20}));    // the source is untouched
+}
+
+// The point count the manifest's caps use is the count of the outlines hit tests follow.
+TEST(GraphicHit, OutlinePointsCountTheFlattenedOutlines) {
+    const Graphic g = graphicOf({filled(pathOf("M0 0 C 0 100 100 100 100 0 Z")), filled(ellipsePath(0, 0, 50, 50)),
+                                 filled(pathOf("M0 0 L10 0 L10 10"))});
+    for (const ShapeElement& e : g.elements) {
+        std::size_t n = 0;
+        for (const auto& poly : e.polygons()) n += poly.size();
+        EXPECT_EQ(e.outlinePoints, n);
+        EXPECT_GT(n, 2u);
+    }
 }
 
 TEST(GraphicTransform, GradientsMoveWithTheArt) {
