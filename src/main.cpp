@@ -161,14 +161,16 @@ int run() {
     game.start(&rasterizer);
 
     // Once the banner is placed it has a band of its own above the stage, for good.
+    // Returns whether the band changed.
     const auto followBand = [&] {
         const int band = ads.bandHeight();
-        if (band == window.band()) return;
+        if (band == window.band()) return false;
         window.setBand(band);
         renderer.setPlace(0, band);
         bandRenderer.reset();
         if (band > 0) bandRenderer.emplace(window.renderer(), runtime::Stage::kWidth, band);
         input.setBand(ads.band());
+        return true;
     };
 
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -204,9 +206,7 @@ int run() {
             owed -= tickLength;
             ++ran;
         }
-        const int bandBefore = window.band();
-        followBand();
-        repaint = repaint || window.band() != bandBefore;
+        if (followBand()) repaint = true;
         // A frame that changes nothing presents nothing.
         const bool changed = repaint || renderer.hasChanges(game.player().stage()) ||
                              (bandRenderer && ads.band() && bandRenderer->hasChanges(ads.band()->stage()));

@@ -1,6 +1,6 @@
 // How long a sound file plays, read from its headers without decoding it, so that the
 // manifest loader can refuse a file whose decoded samples would not fit in memory. The
-// mixer decodes each sound whole at load, whatever its length.
+// mixer decodes each sound whole (at its first play), whatever its length.
 #pragma once
 
 #include <filesystem>

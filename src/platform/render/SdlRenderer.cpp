@@ -760,40 +760,41 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     // A tween bakes a new raster on every frame until its loop comes round again: a few a
     // frame, the rest drawn transformed meanwhile. A scene that shows one graphic at several
     // sizes bakes them all on the frame it first shows them.
-    inkOf(graphic);
-    Ink& record = inks_.find(graphic.get())->second;
+    Ink& record = inkRecord(graphic);
     if (record.lastBaked != 0 && record.lastBaked != frame_) {
         if (laterBakes_ >= kLaterBakesPerFrame) return nullptr;
         ++laterBakes_;
     }
     record.lastBaked = frame_;
-    auto [it, added] = graphics_.try_emplace(key);
-    if (added) {
-        const Matrix linear = fromQuantised(key.linear);
+    Entry& e = graphics_[key];
+    const Matrix linear = fromQuantised(key.linear);
+    if (!record.ink.empty() && std::abs(linear.determinant()) > 1e-9) {
+        // Rastered in device pixels around the object's origin.
         const runtime::Graphic& g = *graphic;
-        const Rect* ink = inkOf(graphic);
-        if (ink && std::abs(linear.determinant()) > 1e-9) {
-            // Rastered in device pixels around the object's origin.
-            it->second = rasterise(1.0, linear.apply(*ink), [&g, &linear](cairo_t* cr) {
-                const cairo_matrix_t cm = CairoPainter::toCairo(linear);
-                cairo_transform(cr, &cm);
-                CairoPainter::drawGraphic(cr, g);
-            });
-        }
-        it->second.keepAlive = graphic;
+        e = rasterise(1.0, linear.apply(record.ink), [&g, &linear](cairo_t* cr) {
+            const cairo_matrix_t cm = CairoPainter::toCairo(linear);
+            cairo_transform(cr, &cm);
+            CairoPainter::drawGraphic(cr, g);
+        });
     }
-    it->second.lastUsed = frame_;
-    return &it->second;
+    e.keepAlive = graphic;
+    e.lastUsed = frame_;
+    return &e;
 }
 
-const Rect* SdlRenderer::inkOf(const runtime::GraphicPtr& graphic) {
+SdlRenderer::Ink& SdlRenderer::inkRecord(const runtime::GraphicPtr& graphic) {
     auto [it, added] = inks_.try_emplace(graphic.get());
     if (added) {
         it->second.graphic = graphic;
         if (!drawsNothing(*graphic)) it->second.ink = CairoPainter::inkBounds(*graphic);
     }
     it->second.lastUsed = frame_;
-    return it->second.ink.empty() ? nullptr : &it->second.ink;
+    return it->second;
+}
+
+const Rect* SdlRenderer::inkOf(const runtime::GraphicPtr& graphic) {
+    const Ink& record = inkRecord(graphic);
+    return record.ink.empty() ? nullptr : &record.ink;
 }
 
 const SdlRenderer::Entry* SdlRenderer::textEntry(const DisplayObject& o, const Matrix& m) {

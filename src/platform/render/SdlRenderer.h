@@ -207,6 +207,8 @@ private:
         std::uint64_t lastBaked = 0;  // the frame it was last baked on (0: never)
     };
     std::unordered_map<const runtime::Graphic*, Ink> inks_;
+    // A graphic's record, made (with its ink bounds) when first asked for.
+    Ink& inkRecord(const runtime::GraphicPtr& graphic);
     std::vector<std::uint32_t> scratch_;  // straight-alpha conversion buffer
     std::vector<SDL_Vertex> vertices_;
     std::vector<Run> runs_;
