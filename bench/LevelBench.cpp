@@ -7,7 +7,9 @@
 //
 // `--played=N` plays level N's win script tick by tick with a composited frame after each
 // tick and has callgrind dump the count of every frame of level N (and of a Cairo frame
-// now and then); bench/played.sh runs it and sums it up. `--size=WxH` sets the output the
+// now and then); bench/played.sh runs it and sums it up. `--played=NAME` does the same for
+// the script NAME.replay, counted from its start. The game's snapshots (the pause) are
+// composited by the same renderer and counted apart. `--size=WxH` sets the output the
 // stage is letterboxed onto.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -20,11 +22,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "PlayedScript.h"
 #include "bench/BenchSupport.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "replay/Script.h"
+#include "runtime/Shape.h"
 #include "runtime/Stage.h"
 
 namespace {
@@ -130,34 +134,59 @@ void registerAll() {
 
 // --- a level played through ------------------------------------------------------------
 
-// Level N's win script played with a composited frame after every tick; the frames are
-// counted (dumped to callgrind) from the end of the win of the level before it on.
+// The game's snapshots by the compositor, each counted (dumped) when the frames are.
+class CountedSnapshots final : public runtime::Rasterizer {
+public:
+    explicit CountedSnapshots(runtime::Rasterizer& inner, const bool& measuring) : inner_(inner), measuring_(measuring) {}
+    void draw(const runtime::DisplayObject& source, runtime::BitmapData& target) override {
+        if (!measuring_) return inner_.draw(source, target);
+        CALLGRIND_ZERO_STATS;
+        inner_.draw(source, target);
+        CALLGRIND_DUMP_STATS_AT(("snapshot " + std::to_string(++count_)).c_str());
+    }
+
+private:
+    runtime::Rasterizer& inner_;
+    const bool& measuring_;
+    int count_ = 0;
+};
+
+// A script played with a composited frame after every tick: level N's win script, its
+// frames counted (dumped to callgrind) from the end of the win of the level before it on,
+// or any script, counted whole.
 class PlayedLevel final {
 public:
-    PlayedLevel(int number, int width, int height, int cairoEvery)
-        : number_(number), cairoEvery_(cairoEvery), session_(options(), out_, err_), compositor_(width, height),
+    PlayedLevel(int number, std::string script, int width, int height, int cairoEvery)
+        : number_(number), scriptName_(std::move(script)), cairoEvery_(cairoEvery), session_(options(), out_, err_),
+          compositor_(width, height), snapshots_(compositor_.renderer(), measuring_),
           script_(session_, err_, [this] { return frame(); }, [this](const std::string& included) {
-              if (included == "level" + std::to_string(number_ - 1) + "_win.replay") measuring_ = true;
+              if (number_ > 1 && included == "level" + std::to_string(number_ - 1) + "_win.replay") measuring_ = true;
           }) {}
 
     bool play() {
         if (session_.open() != replay::Outcome::Ok) return fail("the game did not open");
-        measuring_ = number_ == 1;
-        if (!script_.run(std::filesystem::path(GAME_SCRIPT_DIR) / ("level" + std::to_string(number_) + "_win.replay")))
-            return fail(script_.failure());
-        return true;
+        session_.game().player().setRasterizer(&snapshots_);
+        measuring_ = number_ <= 1;
+        const bool ok = script_.run(std::filesystem::path(GAME_SCRIPT_DIR) / scriptName_);
+        session_.game().player().setRasterizer(nullptr);
+        return ok || fail(script_.failure());
     }
 
 private:
     bool fail(const std::string& why) {
-        std::fprintf(stderr, "level_bench: level %d played: %s\n", number_, why.c_str());
+        std::fprintf(stderr, "level_bench: %s played: %s\n", scriptName_.c_str(), why.c_str());
         return false;
     }
 
     bool frame() {
         runtime::Stage& stage = session_.game().player().stage();
-        if (!measuring_) {
+        // As the desktop game does each frame: the frame, then the scene to come prepared.
+        const auto frameAndPrepare = [&] {
             compositor_.frame(stage);
+            if (const runtime::DisplayObject* next = session_.game().upcomingScene()) compositor_.renderer().prepare(*next);
+        };
+        if (!measuring_) {
+            frameAndPrepare();
             return true;
         }
         const nlohmann::json state = session_.game().state();
@@ -167,11 +196,11 @@ private:
                                   (screen != state.end() && screen->is_string() ? screen->get<std::string>() : "-") +
                                   (paused != state.end() && *paused == true ? " paused" : "");
         CALLGRIND_ZERO_STATS;
-        compositor_.frame(stage);
+        frameAndPrepare();
         CALLGRIND_DUMP_STATS_AT(label.c_str());
         const auto& s = compositor_.renderer().stats();
-        std::printf("%s rects %zu pixels %zu draws %zu opaque %zu rasterised %zu%s\n", label.c_str(), s.rects, s.pixels,
-                    s.draws, s.opaqueCopies, s.rasterised, s.full ? " full" : "");
+        std::printf("%s rects %zu pixels %zu draws %zu opaque %zu rasterised %zu transformed %zu%s\n", label.c_str(),
+                    s.rects, s.pixels, s.draws, s.opaqueCopies, s.rasterised, s.transformed, s.full ? " full" : s.held ? " held" : "");
         if (cairoEvery_ > 0 && ++frames_ % cairoEvery_ == 0) {
             CALLGRIND_ZERO_STATS;
             cairo_.render(stage);
@@ -180,13 +209,15 @@ private:
         return true;
     }
 
-    int number_;
+    int number_;  // 0: a script other than a win
+    std::string scriptName_;
     int cairoEvery_;
     bool measuring_ = false;
     long frames_ = 0;
     std::ostringstream out_, err_;
     replay::Session session_;
     bench::SoftwareCompositor compositor_;
+    CountedSnapshots snapshots_;
     platform::HeadlessRenderer cairo_;
     rendertest::PlayedScript script_;
 };
@@ -197,17 +228,22 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
     if (const std::string played = bench::argValue(argc, argv, "played"); !played.empty()) {
-        const int number = std::atoi(played.c_str());
+        const bool isLevel = played.find_first_not_of("0123456789") == std::string::npos;
+        const int number = isLevel ? std::atoi(played.c_str()) : 0;
+        const std::string script = isLevel ? "level" + played + "_win.replay" : played + ".replay";
         int width = runtime::Stage::kWidth, height = runtime::Stage::kHeight;
         if (const std::string size = bench::argValue(argc, argv, "size"); !size.empty())
             std::sscanf(size.c_str(), "%dx%d", &width, &height);
         const std::string every = bench::argValue(argc, argv, "cairo-every");
-        if (number < 1 || number > kLevels || width < 1 || height < 1) {
-            std::fprintf(stderr, "usage: level_bench --played=N [--size=WxH] [--cairo-every=K]  (N from 1 to %d)\n",
+        if ((isLevel && (number < 1 || number > kLevels)) || script.find('/') != std::string::npos || width < 1 ||
+            height < 1) {
+            std::fprintf(stderr,
+                         "usage: level_bench --played=N|SCRIPT [--size=WxH] [--cairo-every=K]  (N from 1 to %d, or a "
+                         "script's name in the scripts folder, without .replay)\n",
                          kLevels);
             return 2;
         }
-        PlayedLevel level(number, width, height, every.empty() ? 50 : std::atoi(every.c_str()));
+        PlayedLevel level(number, script, width, height, every.empty() ? 50 : std::atoi(every.c_str()));
         return level.play() ? 0 : 1;
     }
     const std::string name = bench::argValue(argc, argv, "case");

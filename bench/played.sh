@@ -3,7 +3,10 @@
 # level's win script played tick by tick with a frame after every tick (level_bench
 # --played=N dumps the count of each frame of level N), summed up beside the goals.
 #
-# usage: bench/played.sh [path/to/level_bench] [--size=WxH] [LEVEL...]
+# usage: bench/played.sh [path/to/level_bench] [--size=WxH] [LEVEL|SCRIPT...]
+# (a SCRIPT, say shell_flow, is played and counted whole: its pause is the snapshot the
+# game takes plus the first paused frame)
+# (PLAYED_KEEP=DIR keeps the per-frame counts and figures of each level in DIR)
 set -eu
 BIN=${1:-build/release/bench/level_bench}
 [ -x "$BIN" ] || { echo "no benchmark program at $BIN (build the level_bench target)" >&2; exit 1; }
@@ -24,7 +27,14 @@ for level in $LEVELS; do
         awk -v n="${f##*.}" '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); label = $0 }
                              /^totals:/ { print n, $2, label; exit }' "$f"
     done | sort -n >"$OUT/counts"
-    echo "level $level played ($(basename "$(dirname "$BIN")")/$(basename "$BIN") at $SIZE, instructions per frame):"
+    # PLAYED_KEEP=DIR keeps each level's per-frame counts and figures there.
+    if [ -n "${PLAYED_KEEP:-}" ]; then
+        mkdir -p "$PLAYED_KEEP"
+        cp "$OUT/counts" "$PLAYED_KEEP/level$level.counts"
+        cp "$OUT/frames" "$PLAYED_KEEP/level$level.frames"
+    fi
+    case "$level" in *[!0-9]*) what=$level ;; *) what="level $level" ;; esac
+    echo "$what played ($(basename "$(dirname "$BIN")")/$(basename "$BIN") at $SIZE, instructions per frame):"
     nothing=$(grep -c ' rects 0 ' "$OUT/frames" || true)
     awk -v size="$SIZE" -v nothing="$nothing" '
         function m(v) { return sprintf("%.1f M", v / 1e6) }
@@ -36,6 +46,7 @@ for level in $LEVELS; do
             if ($2 + 0 > max + 0) { max = $2; maxAt = label[n] }
         }
         $3 == "cairo" { c++; cv[c] = $2 }
+        $3 == "snapshot" && snap == "" { snap = $2 }
         END {
             for (i = 1; i <= n; i++) sorted[i] = v[i]
             for (i = 2; i <= n; i++) { x = sorted[i]; for (j = i - 1; j >= 1 && sorted[j] > x; j--) sorted[j + 1] = sorted[j]; sorted[j + 1] = x }
@@ -49,7 +60,7 @@ for level in $LEVELS; do
             printf "  p99         %-10s goal %s\n", m(at(0.99)), small ? "<= 15 M" : "-"
             printf "  max         %-10s goal %s (tick %s)\n", m(max), small ? "<= 30 M, as the first frame and the pause" : "-", maxAt
             if (first != "") printf "  first frame %-10s goal %s (tick %s, the level shown)\n", m(first), small ? "<= 30 M" : "-", firstAt
-            if (pause != "") printf "  pause       %-10s goal %s (tick %s)\n", m(pause), small ? "<= 30 M" : "-", pauseAt
+            if (pause != "") printf "  pause       %-10s goal %s (tick %s: snapshot %s, first paused frame %s)\n", m(pause + snap), small ? "<= 30 M" : "-", pauseAt, m(snap), m(pause)
             if (c > 0 && small) {
                 cm = cv[int((c + 1) / 2)]
                 printf "  cairo/ours  %-10s goal >= 20x (median of %d Cairo frames, %s)\n", sprintf("%.1fx", cm / median), c, m(cm)

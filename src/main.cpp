@@ -25,7 +25,6 @@
 #include "platform/ads/BuiltInAdvertising.h"
 #include "platform/net/CurlAnalytics.h"
 #include "platform/net/CurlReachability.h"
-#include "platform/render/CairoRasterizer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlCursor.h"
@@ -154,11 +153,16 @@ int run() {
         return 1;
     }
 
-    platform::CairoRasterizer rasterizer;
     platform::SdlRenderer renderer(window.renderer());
     std::optional<platform::SdlRenderer> bandRenderer;
     platform::SdlInput input(window);
-    game.start(&rasterizer);
+    // The game's snapshots come from the renderer's rasters; it goes before the game, so
+    // the game lets go of it first.
+    game.start(&renderer);
+    const struct Unhook {
+        runtime::Player& player;
+        ~Unhook() { player.setRasterizer(nullptr); }
+    } unhook{game.player()};
 
     // Once the banner is placed it has a band of its own above the stage, for good.
     // Returns whether the band changed.
@@ -216,7 +220,7 @@ int run() {
             if (bandRenderer && ads.band()) bandRenderer->render(ads.band()->stage());
             renderer.render(game.player().stage());
             SDL_RenderPresent(window.renderer());
-            if (reportFirstFrame) {
+            if (reportFirstFrame && !renderer.stats().held) {
                 SDL_RendererInfo info{};
                 SDL_GetRendererInfo(window.renderer(), &info);
                 std::cerr << "first frame after " << msSinceProcessStart() << " ms, renderer "
@@ -224,6 +228,9 @@ int run() {
                 reportFirstFrame = false;
             }
         }
+        // The scene about to come gets its rasters while the one before is up.
+        if (ran > 0 && !game.exited())
+            if (const runtime::DisplayObject* next = game.upcomingScene()) renderer.prepare(*next);
         const std::uint64_t waitMs = (tickLength - std::min(owed, tickLength)) * 1000 / frequency;
         if (waitMs > 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs - 1));
     }

@@ -5,6 +5,7 @@
 
 #include "runtime/ManifestLoader.h"
 #include "runtime/Stage.h"
+#include "shell/MainClass.h"
 
 namespace host {
 
@@ -81,6 +82,11 @@ void GameHost::removeStateProvider(const std::string& key) { providers_.erase(ke
 
 void GameHost::addStateFields(const std::string& name, StateProvider provider) {
     fieldProviders_[name] = std::move(provider);
+}
+
+const runtime::DisplayObject* GameHost::upcomingScene() {
+    auto* main = dynamic_cast<shell::MainClass*>(root_.get());
+    return main && !exited() ? main->upcomingScene() : nullptr;
 }
 
 }  // namespace host

@@ -83,6 +83,9 @@ public:
     [[nodiscard]] const std::filesystem::path& assetDir() const { return assetDir_; }
     // The root clip, null before start().
     [[nodiscard]] runtime::MovieClip* root() const { return root_.get(); }
+    // The scene the game is about to show, built apart, for a renderer to prepare while
+    // the one before is up (the level behind a tutorial card); null when there is none.
+    [[nodiscard]] const runtime::DisplayObject* upcomingScene();
 
 private:
     std::filesystem::path assetDir_;

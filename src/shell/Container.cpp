@@ -1,10 +1,12 @@
 #include "shell/Container.h"
 
+#include <optional>
 #include <string>
 
 #include "runtime/Library.h"
 #include "runtime/Player.h"
 #include "shell/MainClass.h"
+#include "sound/SoundController.h"
 
 namespace shell {
 
@@ -20,6 +22,12 @@ std::shared_ptr<Step> Container::buildLevel(runtime::Player& player, int level) 
     if (lib.findFactory(kEmptyLevelClass))
         if (auto s = std::dynamic_pointer_cast<Step>(player.create(kEmptyLevelClass))) return s;
     return player.make<Step>(kEmptyLevelClass);
+}
+
+std::shared_ptr<Step> Container::buildApart(runtime::Player& player, int level) {
+    std::optional<sound::SoundController::Hush> quiet;
+    if (MainClass::soundController) quiet.emplace(*MainClass::soundController);
+    return buildLevel(player, level);
 }
 
 void Container::addLevel() {

@@ -28,6 +28,9 @@ public:
     // The level of that number: the class "Step<n>" when code is registered for it, else
     // the empty level.
     [[nodiscard]] static std::shared_ptr<Step> buildLevel(runtime::Player& player, int level);
+    // The same level built apart, to look at before it starts: whatever sounds its clips
+    // ask for as they are made are not played (nor stopped).
+    [[nodiscard]] static std::shared_ptr<Step> buildApart(runtime::Player& player, int level);
 
     std::shared_ptr<Step> step;
 };

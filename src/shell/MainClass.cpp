@@ -220,6 +220,7 @@ void MainClass::decideSound() {
 }
 
 void MainClass::startLevel() {
+    upcoming_.reset();
     clearGraphics();
     container_ = std::make_shared<Container>(player());
     container_->init();
@@ -351,6 +352,18 @@ std::string MainClass::screenName() const {
     if (youWin_) return "YouWin";
     if (youLose_) return "YouLose";
     return "Preloader";
+}
+
+const runtime::DisplayObject* MainClass::upcomingScene() {
+    if (screenName() != "Tutorial" || currentLevel < 1 || currentLevel > maxLevel) {
+        upcoming_.reset();
+        return nullptr;
+    }
+    if (!upcoming_ || upcomingLevel_ != currentLevel) {
+        upcoming_ = Container::buildApart(player(), currentLevel);
+        upcomingLevel_ = currentLevel;
+    }
+    return upcoming_.get();
 }
 
 // ---------------------------------------------------------------------------- pause

@@ -25,6 +25,7 @@ class Container;
 class CreditScreen;
 class Instruction;
 class PauseScreen;
+class Step;
 class Tutorial;
 class Welcome;
 class YouLose;
@@ -123,6 +124,10 @@ public:
     // "Preloader", "Welcome", "Instruction", "CreditScreen", "Tutorial", "Level", "YouWin"
     // or "YouLose".
     [[nodiscard]] std::string screenName() const;
+    // While a tutorial card is up, the level it leads to as it first stands, built apart
+    // (never on the stage, never run) so that the renderer can make its rasters while the
+    // card is read; null on any other screen.
+    [[nodiscard]] const runtime::DisplayObject* upcomingScene();
 
 private:
     void onBackPressed(runtime::Event& e);
@@ -146,6 +151,8 @@ private:
     std::shared_ptr<Container> container_;
     std::shared_ptr<PauseScreen> pauseScreen_;
     std::shared_ptr<runtime::Bitmap> snapshot_;
+    std::shared_ptr<Step> upcoming_;
+    int upcomingLevel_ = 0;
     bool ownsSoundController_ = false;
 };
 

@@ -157,6 +157,7 @@ SoundController::SoundController(platform::Audio& audio, const runtime::Library&
 }
 
 void SoundController::playMusic(int index) {
+    if (hushes_ > 0) return;
     CustomSound* const next = entryIn(musics_, index);
     if (next == nullptr) return;
     if (currentMusicIndex_ >= 0 && currentMusicIndex_ != index) {
@@ -168,14 +169,17 @@ void SoundController::playMusic(int index) {
 }
 
 void SoundController::playSound(int index) {
+    if (hushes_ > 0) return;
     if (CustomSound* const s = entryIn(sounds_, index)) s->playSound(soundFactor_);
 }
 
 void SoundController::stopSound(int index) {
+    if (hushes_ > 0) return;
     if (CustomSound* const s = entryIn(sounds_, index)) s->stopSound();
 }
 
 void SoundController::stopAllSoundEffects() {
+    if (hushes_ > 0) return;
     for (CustomSound& s : sounds_) s.stopSound();
 }
 

@@ -141,6 +141,19 @@ public:
     void stopSound(int index);
     // Stops every effect; the current music goes on.
     void stopAllSoundEffects();
+    // While one lives, requests to play or stop are not carried out: a scene built apart
+    // (not to be shown yet) asks for sounds as its clips are made.
+    class Hush {
+    public:
+        explicit Hush(SoundController& c) : c_(c) { ++c_.hushes_; }
+        ~Hush() { --c_.hushes_; }
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+
+    private:
+        SoundController& c_;
+    };
+
     // 0..100 (clamped); sets the current music's channel at once.
     void setMusicVolume(int volume);
     // 0 and up, no upper bound (products above 1 are clamped only by the backend); sets
@@ -174,6 +187,7 @@ private:
     double musicFactor_ = kStartFactor;
     double soundFactor_ = kStartFactor;
     int currentMusicIndex_ = -1;
+    int hushes_ = 0;
     std::vector<std::string> missing_;
 };
 

@@ -43,7 +43,15 @@ public:
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    // The picture of `root`: while the renderer still shows the one before (a new scene's
+    // rasters are made over several frames), frames go on.
     void draw(SdlRenderer& r, const runtime::DisplayObject& root) {
+        for (int frame = 0; frame < 100; ++frame) {
+            drawOnce(r, root);
+            if (!r.stats().held) break;
+        }
+    }
+    void drawOnce(SdlRenderer& r, const runtime::DisplayObject& root) {
         SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
         SDL_RenderClear(renderer_);
         r.render(root);

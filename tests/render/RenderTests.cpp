@@ -274,23 +274,28 @@ TEST_F(RenderTest, CompositorMatchesCairoAtStageSize) {
     EXPECT_GT(sdl.stats().draws, 10u);
 }
 
-// The path for renderers with fast textured triangles: rasters per scale bucket, drawn
-// under the full affine transform.
-TEST_F(RenderTest, CompositorMatchesCairoWithTransformedTriangles) {
+// Rasters per scale bucket, drawn under the full affine transform: by SDL's textured
+// triangles (the path of renderers with fast ones) and by Cairo on the CPU.
+TEST_F(RenderTest, CompositorMatchesCairoWithTransformedRasters) {
     buildScene();
     HeadlessRenderer headless;
     headless.render(stage());
-    SoftwareTarget target(800, 480);
-    SdlRenderer sdl(target.renderer());
-    sdl.setBakesTransforms(false);
-    target.draw(sdl, stage());
-    ASSERT_TRUE(target.writePng(outputFile("scene_sdl_triangles.png")));
-    const Difference d = compare(headless, target, 800, 480, 48);
-    EXPECT_LT(d.mean, 1.5);
-    EXPECT_LT(d.farShare, 0.005);
-    // a warm frame rasterises nothing
-    target.draw(sdl, stage());
-    EXPECT_EQ(sdl.stats().rasterised, 0u);
+    for (const bool cpu : {false, true}) {
+        SCOPED_TRACE(cpu ? "on the CPU" : "SDL's triangles");
+        SoftwareTarget target(800, 480);
+        SdlRenderer sdl(target.renderer());
+        sdl.setCompositesOnCpu(cpu);
+        sdl.setBakesTransforms(false);
+        target.draw(sdl, stage());
+        ASSERT_TRUE(target.writePng(outputFile(cpu ? "scene_cpu_transformed.png" : "scene_sdl_triangles.png")));
+        const Difference d = compare(headless, target, 800, 480, 48);
+        EXPECT_LT(d.mean, 1.5);
+        EXPECT_LT(d.farShare, 0.005);
+        EXPECT_GT(sdl.stats().transformed, 10u);
+        // a warm frame rasterises nothing
+        target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().rasterised, 0u);
+    }
 }
 
 TEST_F(RenderTest, CompositorMatchesCairoAtDoubleScale) {
@@ -331,6 +336,7 @@ struct PlayCase {
     const char* name;
     int width, height;  // the output; the stage is letterboxed onto it
     bool bake;
+    bool cpu;  // composited on the CPU, else by SDL
     // Share of pixels allowed far off the Cairo picture. SDL's software triangles, which
     // stand in here for a GPU's, put edges up to a pixel off, and this scene has many.
     double farShare;
@@ -350,6 +356,8 @@ TEST_P(PartialRedrawTest, EveryFrameOfAPlayedSceneMatchesAFullRedraw) {
     SdlRenderer kept(partial.renderer()), whole(full.renderer());
     kept.setBakesTransforms(c.bake);
     whole.setBakesTransforms(c.bake);
+    kept.setCompositesOnCpu(c.cpu);
+    whole.setCompositesOnCpu(c.cpu);
     int partialFrames = 0, stillFrames = 0, worstDifferent = 0;
     for (int tick = 1; tick <= 90; ++tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
@@ -385,9 +393,10 @@ TEST_P(PartialRedrawTest, EveryFrameOfAPlayedSceneMatchesAFullRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, PartialRedrawTest,
-                         ::testing::Values(PlayCase{"Baked", 800, 480, true, 0.005},
-                                           PlayCase{"BakedDoubleScale", 1600, 960, true, 0.005},
-                                           PlayCase{"Triangles", 800, 480, false, 0.01}),
+                         ::testing::Values(PlayCase{"Baked", 800, 480, true, true, 0.005},
+                                           PlayCase{"BakedDoubleScale", 1600, 960, true, true, 0.005},
+                                           PlayCase{"BakedBySdl", 800, 480, true, false, 0.005},
+                                           PlayCase{"Triangles", 800, 480, false, false, 0.01}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTest, AFrameWithNoChangeDrawsNothingAndAChangeRedrawsItsPlaceOnly) {
@@ -686,6 +695,55 @@ TEST_F(RenderTest, SnapshotOfASubtreeHoldsItsPixels) {
     EXPECT_EQ(headless.pixel(305, 205), 0xffffffffu);
 }
 
+// The renderer serves snapshots of what it shows from its rasters, as Cairo would draw
+// them, at the stage's size and at twice it; nothing is rastered again for that.
+TEST_F(RenderTest, ASnapshotOfWhatIsOnShowIsCompositedFromItsRasters) {
+    buildScene();
+    auto& scene = static_cast<DisplayObjectContainer&>(stage());
+    platform::CairoRasterizer cairo;
+    auto expected = std::make_shared<runtime::BitmapData>(800, 480, 0xffffffffu);
+    cairo.draw(scene, *expected);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE("device scale " + std::to_string(scale));
+        SoftwareTarget target(800 * scale, 480 * scale);
+        SdlRenderer sdl(target.renderer());
+        ASSERT_TRUE(sdl.compositesOnCpu());
+        target.draw(sdl, stage());
+        const std::size_t made = sdl.stats().rasterised, draws = sdl.stats().draws;
+        player.setRasterizer(&sdl);
+        auto snapshot = std::make_shared<runtime::BitmapData>(800, 480, 0xffffffffu);
+        const auto version = snapshot->version();
+        snapshot->draw(scene);
+        player.setRasterizer(nullptr);
+        EXPECT_NE(snapshot->version(), version);
+        EXPECT_EQ(sdl.stats().rasterised, made) << "no raster made for the snapshot";
+        EXPECT_GT(sdl.stats().draws, draws) << "composited, not drawn again";
+        double total = 0;
+        int far = 0;
+        for (int i = 0; i < 800 * 480; ++i) {
+            const auto a = snapshot->pixels()[i], b = expected->pixels()[i];
+            int worst = 0;
+            for (const int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a >> shift) & 255u) - int((b >> shift) & 255u)));
+            total += worst;
+            far += worst > 48;
+        }
+        EXPECT_LT(total / (800 * 480), 1.5);
+        EXPECT_LT(far, 800 * 480 / 100);
+        // Shown, it is what the stage showed.
+        stage().removeChildren();
+        stage().addChild(std::make_shared<runtime::Bitmap>(player, snapshot));
+        target.draw(sdl, stage());
+        for (const auto& [x, y] : {std::pair{5, 5}, std::pair{100, 250}, std::pair{700, 90}}) {
+            const auto shown = rgb(target.pixel(x * scale, y * scale)), taken = rgb(snapshot->pixels()[y * 800 + x]);
+            EXPECT_NEAR(shown.r, taken.r, 3) << x << "," << y;
+            EXPECT_NEAR(shown.g, taken.g, 3) << x << "," << y;
+            EXPECT_NEAR(shown.b, taken.b, 3) << x << "," << y;
+        }
+        buildScene();
+    }
+}
+
 // --- the compositor's caches -------------------------------------------------------
 
 TEST_F(RenderTest, OneRasterPerGraphicAndNoneOnAWarmFrame) {
@@ -734,6 +792,80 @@ TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
     EXPECT_LE(most, 12u);
     EXPECT_EQ(sdl.stats().rasterised, 0u);
     EXPECT_EQ(sdl.stats().transformed, 0u) << "the loop is baked whole by now";
+    const CairoPicture reference(stage(), 1.0);
+    EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+}
+
+// A scene of many big rasters, each its own graphic, in a sprite of its own.
+std::shared_ptr<runtime::Sprite> bigScene(runtime::Player& player, int count) {
+    auto scene = std::make_shared<runtime::Sprite>(player);
+    for (int i = 0; i < count; ++i) {
+        const auto shade = static_cast<std::uint8_t>(40 + 3 * i);
+        auto s = std::make_shared<runtime::Shape>(
+            player, graphic("big" + std::to_string(i), {ellipse(0, 0, 140, 120, solid(shade, 90, 200 - shade), solid(0, 0, 0), 3)}));
+        s->setX(60 + 11 * i);
+        s->setY(100 + 5 * (i % 40));
+        scene->addChild(s);
+    }
+    return scene;
+}
+
+// A new scene whose rasters are more than a frame's work shows the picture before it
+// until they are all made, a share a frame; a new pose in a scene on show never waits.
+TEST_F(RenderTest, ANewSceneTooBigForOneFrameComesWhenItsRastersAreMade) {
+    shape(stage(), graphic("before", {rect(0, 0, 800, 480, solid(250, 230, 40))}));
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    ASSERT_FALSE(sdl.stats().held);
+
+    stage().removeChildren();
+    constexpr int kShapes = 60;
+    stage().addChild(bigScene(player, kShapes));
+    std::size_t made = 0;
+    int frames = 0;
+    do {
+        target.drawOnce(sdl, stage());
+        made += sdl.stats().rasterised;
+        ++frames;
+        if (sdl.stats().held) {
+            EXPECT_LT(sdl.stats().rasterised, kShapes / 2u) << "frame " << frames;
+            EXPECT_EQ(target.pixel(5, 5) & 0xffffffu, 0xfae628u) << "the picture before, whole";
+        }
+    } while (sdl.stats().held && frames < 50);
+    EXPECT_GE(frames, 3);
+    EXPECT_FALSE(sdl.stats().held);
+    EXPECT_TRUE(sdl.stats().full);
+    EXPECT_EQ(made, std::size_t{kShapes}) << "each raster made once";
+    const CairoPicture reference(stage(), 1.0);
+    EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+
+    shape(stage(), graphic("pose", {ellipse(0, 0, 30, 30, solid(200, 0, 0))}), 700, 60);
+    target.drawOnce(sdl, stage());
+    EXPECT_FALSE(sdl.stats().held);
+    EXPECT_EQ(sdl.stats().rasterised, 1u);
+}
+
+// A scene prepared while another is on show finds its rasters made when it comes; the one
+// on show never waits for it.
+TEST_F(RenderTest, APreparedSceneComesAtOnce) {
+    shape(stage(), graphic("card", {rect(0, 0, 800, 480, solid(250, 230, 40))}));
+    auto next = bigScene(player, 60);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    for (int frame = 0; frame < 12; ++frame) {
+        target.drawOnce(sdl, stage());
+        EXPECT_FALSE(sdl.stats().held) << "frame " << frame;
+        sdl.prepare(*next);
+    }
+    // Frames the window skips (nothing changed) still prepare.
+    for (int frame = 0; frame < 4; ++frame) sdl.prepare(*next);
+
+    stage().removeChildren();
+    stage().addChild(next);
+    target.drawOnce(sdl, stage());
+    EXPECT_FALSE(sdl.stats().held);
+    EXPECT_EQ(sdl.stats().rasterised, 0u);
     const CairoPicture reference(stage(), 1.0);
     EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
 }

@@ -123,6 +123,28 @@ TEST_F(Flow, PlaySilencesTheTitleAndOpensTheCardWithItsLevelMusic) {
     EXPECT_EQ(g.root().mobileApps().interstitialRequests(), popups + 1);
 }
 
+// While a tutorial card is up, the level behind it is built apart for the renderer: never
+// on the stage, never initialised or run, and gone once the level starts.
+TEST_F(Flow, TheLevelBehindTheCardIsBuiltApartWhileTheCardIsUp) {
+    EXPECT_EQ(g.root().upcomingScene(), nullptr) << "the title";
+    g.click("welcome.BtnPlay");
+    const auto* next = dynamic_cast<const RecordingStep*>(g.root().upcomingScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(g.root().upcomingScene(), next) << "built once";
+    EXPECT_EQ(next->parent(), nullptr);
+    g.tick(10);
+    EXPECT_EQ(next->inits, 0);
+    EXPECT_EQ(next->ticks, 0);
+    g.press("tutorial.btnStart");
+    EXPECT_EQ(g.root().upcomingScene(), nullptr);
+    ASSERT_NE(level(g), nullptr);
+    EXPECT_EQ(level(g)->inits, 1) << "the level itself is built as before";
+
+    g.root().endLevel(1);
+    ASSERT_EQ(g.root().screenName(), "Tutorial");
+    EXPECT_NE(g.root().upcomingScene(), nullptr) << "the next card's level";
+}
+
 TEST_F(Flow, TitleAnimationThrowsTwiceAndLaughsInALoop) {
     auto& baby = dynamic_cast<runtime::MovieClip&>(g.at("welcome.animBaby.baby"));
     EXPECT_TRUE(baby.isPlaying());

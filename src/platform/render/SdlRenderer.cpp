@@ -26,6 +26,28 @@ constexpr std::uint64_t kIdleFrames = 75;
 constexpr std::size_t kBudgetBytes = 96u << 20;
 // New transforms of graphics shown before that a frame bakes; the rest wait, transformed.
 constexpr int kLaterBakesPerFrame = 12;
+// A baked raster stands in for a transform that would move no point of the ink further
+// than this (device pixels): a tween turning or scaling a little a frame reuses rasters.
+constexpr double kReuseError = 0.5;
+// Past a frame's bakes, a baked raster this near stands in until the transform's turn
+// comes; one further off (a flip, say) would show wrong, and the graphic is drawn
+// transformed instead.
+constexpr double kStandInError = 3.0;
+// Baked transforms a graphic remembers to look among.
+constexpr std::size_t kRememberedBakes = 64;
+// Raster work a frame does at most, in device pixels rastered, kCommandCost a path command
+// and kRasterOverhead a raster (weights fitted to the shipped art's rasters): about 17 M
+// instructions, so that a new scene's first frame is spread over several (the picture
+// before it shown meanwhile) instead of taking a tenth of a second at once.
+constexpr long kRasterBudget = 1'000'000;
+constexpr long kCommandCost = 1'500;
+constexpr long kRasterOverhead = 3'400;
+// The picture waits only for a new scene: more work left over than this, for objects new
+// to the picture that cover this share of it. Else (a new pose here and there, a group
+// animating frame by frame) the work is done at once: a picture that stopped for each
+// would stutter.
+constexpr long kHoldCost = kRasterBudget * 2 / 5;
+constexpr double kHoldShare = 0.5;
 // Raster scales step in quarter octaves between 1/8 and 8 of the device scale.
 constexpr int kMinBucket = -12;
 constexpr int kMaxBucket = 12;
@@ -153,6 +175,12 @@ SDL_Rect pixelsOf(const std::vector<ClipVertex>& polygon) {
     return {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
 }
 
+std::size_t commandsOf(const runtime::Graphic& g) {
+    std::size_t n = 0;
+    for (const auto& e : g.elements) n += e.path.size();
+    return n;
+}
+
 // Whether a paint can put any colour down.
 bool shows(const runtime::Paint& p) {
     switch (p.kind) {
@@ -191,6 +219,25 @@ Coverage coverage(const std::uint32_t* pixels, int width, int height, int stride
         }
     }
     return c;
+}
+
+// Premultiplied `src` over `dst`, as Cairo (pixman) rounds it: d = s + d * (255 - sa) / 255.
+void blendOver(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = src[i];
+        const std::uint32_t a = s >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            dst[i] = s;
+            continue;
+        }
+        const std::uint32_t inv = 255 - a, d = dst[i];
+        std::uint32_t rb = (d & 0x00ff00ffu) * inv + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
+        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        dst[i] = s + (rb | ag);
+    }
 }
 
 // Straight colour from premultiplied: un[a][c] = c * 255 / a, rounded.
@@ -248,6 +295,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
         }
     }
     bake_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    cpu_ = bake_;
 }
 
 void SdlRenderer::setPlace(int x, int y) {
@@ -259,6 +307,17 @@ void SdlRenderer::setBakesTransforms(bool on) {
     if (on == bake_) return;
     bake_ = on;
     clearCaches();
+}
+
+void SdlRenderer::setCompositesOnCpu(bool on) {
+    if (on == cpu_) return;
+    cpu_ = on;
+    clearCaches();
+    // The picture is made again the other way.
+    target_.reset();
+    picture_.reset();
+    pictureCairo_.reset();
+    targetWidth_ = targetHeight_ = 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -276,9 +335,16 @@ void SdlRenderer::clearCaches() {
 
 void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     ++frame_;
+    renderedSincePrepare_ = true;
     stats_.rasterised = stats_.uploads = stats_.draws = stats_.opaqueCopies = stats_.rects = stats_.pixels = 0;
     laterBakes_ = 0;
+    rasterSpent_ = 0;
+    short_ = false;
+    shortCost_ = 0;
+    newArea_ = 0;
+    unlimited_ = false;
     stats_.full = false;
+    stats_.held = false;
 
     // With a logical size set, SDL's render scale is the letterbox scale: device pixels
     // per stage unit. Rasters made for another scale are stale.
@@ -308,7 +374,18 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
         polygons_.clear();
         dirty_.clear();
         shownBitmaps_.clear();
-        collect(stageRoot, Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix(), 1.0, nullptr, 0);
+        const Matrix toDevice = Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix();
+        collect(stageRoot, toDevice, 1.0, nullptr, 0);
+        // With no picture made yet there is none to wait in the new one's place.
+        if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding_ && newArea_ < kHoldShare * width * height))) {
+            // Again with every raster; the changes the first look found stay found.
+            short_ = false;
+            unlimited_ = true;
+            items_.clear();
+            polygons_.clear();
+            shownBitmaps_.clear();
+            collect(stageRoot, toDevice, 1.0, nullptr, 0);
+        }
         // What was drawn before and is not now: hidden, removed, faded out, moved off.
         for (auto it = shown_.begin(); it != shown_.end();) {
             if (it->second.visit != visit_) {
@@ -318,11 +395,32 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
                 ++it;
             }
         }
+        if (short_) {
+            // Not all there yet: the picture before stays up; once the rest is made the
+            // whole picture is composited again.
+            stats_.held = true;
+            stats_.transformed = 0;
+            holding_ = true;
+            redrawAll_ = true;
+            if (kept) {
+                const SDL_Rect place{placeX_, placeY_, width_, height_};
+                SDL_RenderCopy(renderer_, target_.get(), nullptr, &place);
+            }
+            evict();
+            stats_.textures = graphics_.size() + texts_.size() + bitmaps_.size();
+            stats_.bytes = bytes_;
+            return;
+        }
+        holding_ = false;
+        pictured_ = true;
         drawnRevision_ = revision;
         stats_.transformed = static_cast<std::size_t>(
             std::count_if(items_.begin(), items_.end(), [](const Item& i) { return !i.copy; }));
         const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
-        if (!kept) {
+        if (cpu_) {
+            compositeOnCpu(redrawAll_ ? std::vector<SDL_Rect>{whole} : rectanglesHoldingTransformedDraws());
+            redrawAll_ = false;
+        } else if (!kept) {
             composite({whole});
         } else if (redrawAll_) {
             composite({whole});
@@ -340,12 +438,106 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     stats_.bytes = bytes_;
 }
 
+void SdlRenderer::prepare(const DisplayObject& root) {
+    if (renderedSincePrepare_) {
+        renderedSincePrepare_ = false;
+    } else {
+        // A frame that drew nothing: its budget is all the scene's.
+        ++frame_;
+        rasterSpent_ = 0;
+        laterBakes_ = 0;
+    }
+    if (!(deviceScale_ > 0) || rasterSpent_ >= kRasterBudget) return;
+    const double ds = deviceScale_;
+    preparing_ = true;
+    collect(root, Matrix{ds, 0, 0, ds, 0, 0} * root.concatenatedMatrix(), 1.0, nullptr, 0);
+    preparing_ = false;
+}
+
+void SdlRenderer::draw(const DisplayObject& source, runtime::BitmapData& target) {
+    const int w = target.width(), h = target.height();
+    if (w <= 0 || h <= 0) return;
+    const SurfacePtr pixels{cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels()),
+                                                                CAIRO_FORMAT_ARGB32, w, h, w * 4)};
+    const double ds = deviceScale_;
+    if (!cpu_ || !(ds > 0) || cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) {
+        const ContextPtr cr{cairo_create(pixels.get())};
+        CairoPainter::paint(cr.get(), source);
+        cairo_surface_flush(pixels.get());
+        target.touch();
+        return;
+    }
+    // At device resolution, as the rasters are; the frame's own records are left alone.
+    const int dw = static_cast<int>(std::ceil(w * ds)), dh = static_cast<int>(std::ceil(h * ds));
+    std::vector<Item> frameItems;
+    std::vector<ClipVertex> framePolygons;
+    items_.swap(frameItems);
+    polygons_.swap(framePolygons);
+    const int frameWidth = targetWidth_, frameHeight = targetHeight_;
+    targetWidth_ = dw;
+    targetHeight_ = dh;
+    snapshotting_ = true;
+    unlimited_ = true;
+    collect(source, Matrix{ds, 0, 0, ds, 0, 0} * source.concatenatedMatrix(), 1.0, nullptr, 0);
+    snapshotting_ = false;
+    unlimited_ = false;
+    targetWidth_ = frameWidth;
+    targetHeight_ = frameHeight;
+
+    const bool same = dw == w && dh == h;
+    const SurfacePtr device{same ? cairo_surface_reference(pixels.get()) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dw, dh)};
+    if (cairo_surface_status(device.get()) == CAIRO_STATUS_SUCCESS) {
+        const ContextPtr cr{cairo_create(device.get())};
+        for (const Item& item : items_) drawOnCpu(item, SDL_Rect{0, 0, dw, dh}, cr.get());
+        cairo_surface_flush(device.get());
+        if (!same) {
+            const ContextPtr out{cairo_create(pixels.get())};
+            cairo_scale(out.get(), 1 / ds, 1 / ds);
+            cairo_set_source_surface(out.get(), device.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(out.get()), CAIRO_FILTER_GOOD);
+            cairo_paint(out.get());
+        }
+    }
+    cairo_surface_flush(pixels.get());
+    items_.swap(frameItems);
+    polygons_.swap(framePolygons);
+    target.touch();
+}
+
+bool SdlRenderer::affords(double pixels, std::size_t commands) {
+    const long cost = kRasterOverhead + static_cast<long>(std::min(pixels, 1e9)) + kCommandCost * static_cast<long>(commands);
+    // One raster a frame at least, so that a scene always comes.
+    if (!unlimited_ && rasterSpent_ > 0 && rasterSpent_ + cost > kRasterBudget) {
+        if (!preparing_) shortCost_ += cost;
+        return false;
+    }
+    rasterSpent_ += cost;
+    return true;
+}
+
 bool SdlRenderer::ensureTarget(int width, int height) {
     if (width == targetWidth_ && height == targetHeight_) return target_ != nullptr;
     target_.reset();
+    picture_.reset();
+    pictureCairo_.reset();
     targetWidth_ = width;
     targetHeight_ = height;
     redrawAll_ = true;
+    pictured_ = false;
+    if (cpu_) {
+        if (width <= maxTextureSize_ && height <= maxTextureSize_)
+            target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        picture_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        if (target_ && cairo_surface_status(picture_.get()) == CAIRO_STATUS_SUCCESS) {
+            pictureCairo_.reset(cairo_create(picture_.get()));
+            SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+            return true;
+        }
+        // No texture to show it in: SDL composites, as on other renderers.
+        SDL_Log("renderer: no %dx%d picture to composite on the CPU; SDL composites", width, height);
+        setCompositesOnCpu(false);
+        return ensureTarget(width, height);
+    }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) ||
         width > maxTextureSize_ || height > maxTextureSize_) {
@@ -406,24 +598,42 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         const auto& graphic = static_cast<const runtime::Shape&>(o).graphic();
         if (!graphic) break;
         if (bake_) entry = bakedGraphicEntry(graphic, m);
-        if (!entry) {
+        if (!entry && !preparing_) {
             entry = graphicEntry(graphic, m);
             transformed = true;
         }
+        if (!entry && !preparing_) {
+            short_ = true;
+            if (const Rect* ink = inkOf(graphic); ink && !shown_.contains(&o)) {
+                const Rect box = m.apply(*ink);
+                newArea_ += box.width * box.height;
+            }
+        }
         break;
     }
-    case DisplayObject::Kind::Text: entry = textEntry(o, m); break;
+    case DisplayObject::Kind::Text: {
+        entry = textEntry(o, m);
+        if (!entry && !preparing_) {
+            short_ = true;
+            if (!shown_.contains(&o)) {
+                const auto& field = static_cast<const runtime::TextField&>(o);
+                const Rect box = m.apply(Rect{0, 0, field.boxWidth(), field.boxHeight()});
+                newArea_ += box.width * box.height;
+            }
+        }
+        break;
+    }
     case DisplayObject::Kind::Bitmap: {
         const auto& data = static_cast<const runtime::Bitmap&>(o).bitmapData();
-        if (!data) return;
+        if (!data || preparing_) return;
         // Its pixels change without the display list knowing.
-        shownBitmaps_.emplace_back(data, data->version());
+        if (!snapshotting_) shownBitmaps_.emplace_back(data, data->version());
         const bool upright = quantised(m.a) == 256 && quantised(m.d) == 256 && quantised(m.b) == 0 && quantised(m.c) == 0;
         entry = bake_ && !upright ? bakedBitmapEntry(data, m) : bitmapEntry(data);
         break;
     }
     }
-    if (!entry || !entry->texture) return;
+    if (!entry || !entry->draws() || preparing_) return;
     // Baked rasters (and bitmaps at their own size) are copied; bucket rasters transformed,
     // and so is a baked one that had to be made smaller than its device size.
     if (transformed) {
@@ -458,11 +668,11 @@ void SdlRenderer::addCopy(const DisplayObject& o, const Entry& e, const Matrix& 
                                         {double(dst.x + w), double(dst.y + h), 1, 1},
                                         {double(dst.x), double(dst.y + h), 0, 1}};
         quad = clipToPolygon(std::move(quad), *clip);
-        if (quad.size() >= 3) addPolygon(o, e, quad, alpha, stamp);
+        if (quad.size() >= 3) addPolygon(o, e, quad, Matrix{1, 0, 0, 1, double(dst.x), double(dst.y)}, alpha, stamp);
         return;
     }
     if (!overlaps(dst, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
-    addItem(Item{&o, &e, dst, src, 0, 0, alpha, true, e.version}, stamp);
+    addItem(Item{&o, &e, dst, src, 0, 0, Matrix{}, alpha, true, e.version}, stamp);
 }
 
 void SdlRenderer::addQuad(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
@@ -479,22 +689,29 @@ void SdlRenderer::addQuad(const DisplayObject& o, const Entry& e, const Matrix& 
     // wrongly (texels repeat and skip), so keep every quad the same way round.
     if (m.determinant() < 0) std::reverse(quad.begin(), quad.end());
     if (clip) quad = clipToPolygon(std::move(quad), *clip);
-    if (quad.size() >= 3) addPolygon(o, e, quad, alpha, stamp);
+    if (quad.size() < 3 || e.width <= 0 || e.height <= 0) return;
+    const Matrix texelsToOwn{r.width / e.width, 0, 0, r.height / e.height, r.x, r.y};
+    addPolygon(o, e, quad, m * texelsToOwn, alpha, stamp, clip == nullptr);
 }
 
 void SdlRenderer::addPolygon(const DisplayObject& o, const Entry& e, const std::vector<ClipVertex>& polygon,
-                             std::uint8_t alpha, std::uint64_t stamp) {
+                             const Matrix& map, std::uint8_t alpha, std::uint64_t stamp, bool outline) {
     const SDL_Rect bounds = pixelsOf(polygon);
     if (!overlaps(bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
     Item item{&o, &e, bounds, SDL_Rect{0, 0, 0, 0}, static_cast<std::uint32_t>(polygons_.size()),
-              static_cast<std::uint32_t>(polygon.size()), alpha, false, e.version};
+              static_cast<std::uint32_t>(polygon.size()), map, alpha, false, e.version, outline};
     polygons_.insert(polygons_.end(), polygon.begin(), polygon.end());
     addItem(item, stamp);
 }
 
 void SdlRenderer::addItem(Item item, std::uint64_t stamp) {
+    if (snapshotting_) {
+        items_.push_back(item);
+        return;
+    }
     auto [it, added] = shown_.try_emplace(item.object);
     Shown& s = it->second;
+    if (added) newArea_ += static_cast<double>(area(intersect(item.bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})));
     // Changed since the picture was drawn, or drawn differently for any other reason.
     if (added || stamp > drawnRevision_ || s.entry != item.entry || s.alpha != item.alpha ||
         s.version != item.version || !sameRect(s.bounds, item.bounds)) {
@@ -568,8 +785,9 @@ std::vector<SDL_Rect> SdlRenderer::dirtyRectangles() {
 }
 
 std::vector<SDL_Rect> SdlRenderer::rectanglesHoldingTransformedDraws() {
-    // SDL's software triangles come out a little differently when the clip cuts them, so a
-    // transformed draw is never cut: the picture stays the one a full redraw gives.
+    // A transformed draw comes out a little differently when the rectangle cuts it (SDL's
+    // software triangles and pixman's sampling both step across a span from where it
+    // starts), so it is never cut: the picture stays the one a full redraw gives.
     const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
     for (int round = 0; round < 4; ++round) {
         std::vector<SDL_Rect> rects = dirtyRectangles();
@@ -614,20 +832,8 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
         stats_.full = stats_.full || sameRect(rect, whole);
         ++stats_.rects;
         stats_.pixels += static_cast<std::size_t>(area(rect));
-        // Nothing shows beneath an opaque copy that covers the whole rectangle.
-        std::size_t first = 0;
         bool covered = false;
-        for (std::size_t i = items_.size(); i-- > 0 && target_;) {
-            const Item& item = items_[i];
-            if (!item.copy || item.alpha != 255 || item.entry->solid.w == 0) continue;
-            const SDL_Rect s = intersect(item.src, item.entry->solid);
-            if (s.w <= 0 || s.h <= 0) continue;
-            if (inside(rect, SDL_Rect{item.bounds.x + s.x - item.src.x, item.bounds.y + s.y - item.src.y, s.w, s.h})) {
-                first = i;
-                covered = true;
-                break;
-            }
-        }
+        const std::size_t first = target_ ? firstShowing(rect, covered) : 0;
         if (target_) {
             SDL_RenderSetClipRect(renderer_, &rect);
             if (!covered) SDL_RenderFillRect(renderer_, &rect);
@@ -639,6 +845,21 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
     if (target_) SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+std::size_t SdlRenderer::firstShowing(const SDL_Rect& rect, bool& covered) const {
+    covered = false;
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (!item.copy || item.alpha != 255 || item.entry->solid.w == 0) continue;
+        const SDL_Rect s = intersect(item.src, item.entry->solid);
+        if (s.w <= 0 || s.h <= 0) continue;
+        if (inside(rect, SDL_Rect{item.bounds.x + s.x - item.src.x, item.bounds.y + s.y - item.src.y, s.w, s.h})) {
+            covered = true;
+            return i;
+        }
+    }
+    return 0;
 }
 
 void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
@@ -735,16 +956,160 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
 }
 
+// --- compositing on the CPU ---------------------------------------------------------
+
+void SdlRenderer::compositeOnCpu(const std::vector<SDL_Rect>& rects) {
+    if (rects.empty() || !picture_) return;
+    cairo_surface_flush(picture_.get());
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture_.get()));
+    const int stride = cairo_image_surface_get_stride(picture_.get());
+    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+    for (const SDL_Rect& rect : rects) {
+        stats_.full = stats_.full || sameRect(rect, whole);
+        ++stats_.rects;
+        stats_.pixels += static_cast<std::size_t>(area(rect));
+        bool covered = false;
+        const std::size_t first = firstShowing(rect, covered);
+        if (!covered) {
+            for (int y = rect.y; y < rect.y + rect.h; ++y) {
+                std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * (stride / 4) + rect.x;
+                std::fill(row, row + rect.w, 0xffffffffu);
+            }
+            // Written behind Cairo's back: else it may still take the picture for clear.
+            cairo_surface_mark_dirty_rectangle(picture_.get(), rect.x, rect.y, rect.w, rect.h);
+        }
+        for (std::size_t i = first; i < items_.size(); ++i)
+            if (overlaps(items_[i].bounds, rect)) drawOnCpu(items_[i], rect, pictureCairo_.get());
+    }
+    cairo_surface_flush(picture_.get());
+    for (const SDL_Rect& rect : rects) {
+        const auto* from = reinterpret_cast<const unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(rect.y) * stride +
+                           static_cast<std::ptrdiff_t>(rect.x) * 4;
+        SDL_UpdateTexture(target_.get(), &rect, from, stride);
+    }
+}
+
+void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr) {
+    const Entry& e = *item.entry;
+    cairo_surface_t* const raster = e.surface.get();
+    cairo_surface_t* const into = cairo_get_target(cr);
+    const std::uint8_t a = item.alpha;
+    ++stats_.draws;
+    if (!item.copy) {
+        // Sampled through its transform (never cut by the rectangle, see
+        // rectanglesHoldingTransformedDraws).
+        cairo_save(cr);
+        if (item.outline) {
+            // Nothing shows outside the raster (its border is clear): the pixels it may
+            // touch, painted without a polygon's coverage mask.
+            const SDL_Rect d = intersect(item.bounds, rect);
+            cairo_rectangle(cr, d.x, d.y, d.w, d.h);
+        } else {
+            cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+            cairo_clip(cr);
+            for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+                const ClipVertex& v = polygons_[item.firstVertex + i];
+                cairo_line_to(cr, v.x, v.y);
+            }
+            cairo_close_path(cr);
+        }
+        cairo_set_source_surface(cr, raster, 0, 0);
+        cairo_pattern_t* const pattern = cairo_get_source(cr);
+        const cairo_matrix_t toTexels = CairoPainter::toCairo(item.map.inverted());
+        cairo_pattern_set_matrix(pattern, &toTexels);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+        if (a == 255) {
+            cairo_fill(cr);
+        } else {
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, a / 255.0);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    const SDL_Rect d = intersect(item.bounds, rect);
+    if (d.w <= 0 || d.h <= 0) return;
+    const SDL_Rect src{item.src.x + d.x - item.bounds.x, item.src.y + d.y - item.bounds.y, d.w, d.h};
+    const int dx = d.x - src.x, dy = d.y - src.y;  // texture pixels to picture pixels
+    // Opaque texture pixels, straight in.
+    const auto copyIn = [&](const SDL_Rect& s) {
+        cairo_surface_flush(into);
+        const int from = cairo_image_surface_get_stride(raster), to = cairo_image_surface_get_stride(into);
+        const unsigned char* in = cairo_image_surface_get_data(raster) + static_cast<std::ptrdiff_t>(s.y) * from + s.x * 4;
+        unsigned char* out = cairo_image_surface_get_data(into) + static_cast<std::ptrdiff_t>(s.y + dy) * to +
+                             static_cast<std::ptrdiff_t>(s.x + dx) * 4;
+        for (int y = 0; y < s.h; ++y, in += from, out += to) std::memcpy(out, in, static_cast<std::size_t>(s.w) * 4);
+        cairo_surface_mark_dirty_rectangle(into, s.x + dx, s.y + dy, s.w, s.h);
+    };
+    const auto blendIn = [&](const SDL_Rect& s) {
+        if (a == 255) {
+            // The usual draw, done here: Cairo's set-up costs more than the blend of most.
+            cairo_surface_flush(into);
+            const int from = cairo_image_surface_get_stride(raster), to = cairo_image_surface_get_stride(into);
+            const unsigned char* in = cairo_image_surface_get_data(raster) + static_cast<std::ptrdiff_t>(s.y) * from + s.x * 4;
+            unsigned char* out = cairo_image_surface_get_data(into) + static_cast<std::ptrdiff_t>(s.y + dy) * to +
+                                 static_cast<std::ptrdiff_t>(s.x + dx) * 4;
+            for (int y = 0; y < s.h; ++y, in += from, out += to)
+                blendOver(reinterpret_cast<std::uint32_t*>(out), reinterpret_cast<const std::uint32_t*>(in), s.w);
+            cairo_surface_mark_dirty_rectangle(into, s.x + dx, s.y + dy, s.w, s.h);
+            return;
+        }
+        cairo_set_source_surface(cr, raster, dx, dy);
+        cairo_rectangle(cr, s.x + dx, s.y + dy, s.w, s.h);
+        if (a == 255) {
+            cairo_fill(cr);
+        } else {
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, a / 255.0);
+            cairo_restore(cr);
+        }
+    };
+    if (a == 255 && e.solid.w > 0) {
+        const SDL_Rect s = intersect(src, e.solid);
+        if (s.w <= 0 || s.h <= 0) return;
+        ++stats_.opaqueCopies;
+        copyIn(s);
+        return;
+    }
+    if (e.tiles.empty()) {
+        blendIn(src);
+        return;
+    }
+    bool opaque = false;
+    for (int ty = src.y / kTile; ty * kTile < src.y + src.h; ++ty) {
+        for (int tx = src.x / kTile; tx * kTile < src.x + src.w;) {
+            const std::uint8_t kind = e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)];
+            int end = tx + 1;
+            while (end * kTile < src.x + src.w && e.tiles[static_cast<std::size_t>(ty * e.tileColumns + end)] == kind) ++end;
+            const SDL_Rect r = intersect(SDL_Rect{tx * kTile, ty * kTile, (end - tx) * kTile, kTile}, src);
+            tx = end;
+            if (kind == kClearTile || r.w <= 0 || r.h <= 0) continue;
+            if (kind == kOpaqueTile && a == 255) {
+                opaque = true;
+                copyIn(r);
+            } else {
+                blendIn(r);
+            }
+        }
+    }
+    if (opaque) ++stats_.opaqueCopies;
+}
+
 // --- the rasters -----------------------------------------------------------------------
 
 const SdlRenderer::Entry* SdlRenderer::graphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m) {
     const double ds = deviceScale_;
     const int bucket = scaleBucket(Matrix{m.a / ds, m.b / ds, m.c / ds, m.d / ds, 0, 0});
-    auto [it, added] = graphics_.try_emplace(GraphicKey{graphic.get(), bucket, {0, 0, 0, 0}});
-    if (added) {
+    const GraphicKey key{graphic.get(), bucket, {0, 0, 0, 0}};
+    auto it = graphics_.find(key);
+    if (it == graphics_.end()) {
+        const Rect* ink = inkOf(graphic);
+        const double scale = ds * bucketScale(bucket);
+        if (ink && !affords(ink->width * ink->height * scale * scale, commandsOf(*graphic))) return nullptr;
+        it = graphics_.try_emplace(key).first;
         const runtime::Graphic& g = *graphic;
-        if (const Rect* ink = inkOf(graphic))
-            it->second = rasterise(ds * bucketScale(bucket), *ink, [&g](cairo_t* cr) { CairoPainter::drawGraphic(cr, g); });
+        if (ink) it->second = rasterise(scale, *ink, [&g](cairo_t* cr) { CairoPainter::drawGraphic(cr, g); });
         it->second.keepAlive = graphic;
     }
     it->second.lastUsed = frame_;
@@ -757,17 +1122,52 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
         found->second.lastUsed = frame_;
         return &found->second;
     }
-    // A tween bakes a new raster on every frame until its loop comes round again: a few a
-    // frame, the rest drawn transformed meanwhile. A scene that shows one graphic at several
-    // sizes bakes them all on the frame it first shows them.
+    // A tween shows a new transform on every frame until its loop comes round again: one
+    // near enough reuses a raster, a few a frame are baked, and the rest make do meanwhile.
     Ink& record = inkRecord(graphic);
-    if (record.lastBaked != 0 && record.lastBaked != frame_) {
-        if (laterBakes_ >= kLaterBakesPerFrame) return nullptr;
-        ++laterBakes_;
+    // The nearest transform baked before, and how far from this one it puts the ink.
+    Entry* nearest = nullptr;
+    double nearestError = std::numeric_limits<double>::infinity();
+    const Rect& ink = record.ink;
+    for (auto it = record.baked.begin(); it != record.baked.end();) {
+        const auto found = graphics_.find(GraphicKey{graphic.get(), 0, {(*it)[0], (*it)[1], (*it)[2], (*it)[3]}});
+        if (found == graphics_.end()) {
+            it = record.baked.erase(it);  // evicted
+            continue;
+        }
+        const double da = ((*it)[0] - key.linear[0]) / 256.0, db = ((*it)[1] - key.linear[1]) / 256.0;
+        const double dc = ((*it)[2] - key.linear[2]) / 256.0, dd = ((*it)[3] - key.linear[3]) / 256.0;
+        double error = 0;
+        for (const Point p : {Point{ink.x, ink.y}, Point{ink.right(), ink.y}, Point{ink.x, ink.bottom()},
+                              Point{ink.right(), ink.bottom()}})
+            error = std::max(error, std::hypot(da * p.x + dc * p.y, db * p.x + dd * p.y));
+        if (error < nearestError) {
+            nearestError = error;
+            nearest = &found->second;
+        }
+        ++it;
     }
-    record.lastBaked = frame_;
-    Entry& e = graphics_[key];
+    if (nearest && nearestError <= kReuseError) {
+        nearest->lastUsed = frame_;
+        return nearest;
+    }
+    // A transform not baked yet, past what the frame bakes: the nearest one baked shows
+    // meanwhile (a pose a frame or two behind), else the graphic is drawn transformed.
+    // A graphic first shown this frame bakes every transform it shows at.
+    const bool later = record.firstBaked != 0 && record.firstBaked != frame_;
     const Matrix linear = fromQuantised(key.linear);
+    const bool refused = (later && laterBakes_ >= kLaterBakesPerFrame) ||
+                         (!ink.empty() && !affords(linear.apply(ink).width * linear.apply(ink).height, commandsOf(*graphic)));
+    if (refused) {
+        if (!nearest || nearestError > kStandInError) return nullptr;
+        nearest->lastUsed = frame_;
+        return nearest;
+    }
+    if (later) ++laterBakes_;
+    if (record.firstBaked == 0) record.firstBaked = frame_;
+    record.baked.push_back({key.linear[0], key.linear[1], key.linear[2], key.linear[3]});
+    if (record.baked.size() > kRememberedBakes) record.baked.erase(record.baked.begin());
+    Entry& e = graphics_[key];
     if (!record.ink.empty() && std::abs(linear.determinant()) > 1e-9) {
         // Rastered in device pixels around the object's origin.
         const runtime::Graphic& g = *graphic;
@@ -814,8 +1214,11 @@ const SdlRenderer::Entry* SdlRenderer::textEntry(const DisplayObject& o, const M
     appendKey(key, flags, sizeof flags);
     appendKey(key, &f.color, sizeof f.color);
     if (bake_) appendKey(key, linear, sizeof linear);
-    auto [it, added] = texts_.try_emplace(std::move(key));
-    if (added) {
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        const double s = bake_ ? std::sqrt(std::abs(m.determinant())) : ds * bucketScale(bucket);
+        if (!affords(field.boxWidth() * field.boxHeight() * s * s, field.text().size() * 4)) return nullptr;
+        it = texts_.try_emplace(std::move(key)).first;
         const std::string text = field.text();
         const runtime::TextFormat format = f;
         const double w = field.boxWidth(), h = field.boxHeight();
@@ -848,18 +1251,26 @@ const SdlRenderer::Entry* SdlRenderer::bitmapEntry(const std::shared_ptr<runtime
                                                                                 : SDL_Rect{0, 0, 0, 0};
     };
     if (added) {
-        e.texture = upload(data->pixels(), data->width(), data->height(), data->width());
+        if (cpu_) {
+            // The bitmap's own pixels, not a copy: they are already Cairo's layout.
+            e.surface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->pixels()),
+                                                                CAIRO_FORMAT_ARGB32, data->width(), data->height(),
+                                                                data->width() * 4));
+        } else {
+            e.texture = upload(data->pixels(), data->width(), data->height(), data->width());
+        }
         e.width = data->width();
         e.height = data->height();
         e.area = Rect{0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
         e.keepAlive = data;
         e.version = data->version();
         e.solid = solidOf(*data);
-        e.bytes = static_cast<std::size_t>(data->width()) * static_cast<std::size_t>(data->height()) * 4;
+        e.bytes = cpu_ ? 0 : static_cast<std::size_t>(data->width()) * static_cast<std::size_t>(data->height()) * 4;
         bytes_ += e.bytes;
         ++stats_.uploads;
     } else if (e.version != data->version()) {
         if (e.texture) updateTexture(e.texture.get(), data->pixels(), data->width(), data->height(), data->width());
+        if (e.surface) cairo_surface_mark_dirty(e.surface.get());
         e.version = data->version();
         e.solid = solidOf(*data);
         ++stats_.uploads;
@@ -926,7 +1337,12 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
     // Nothing to draw (an invisible hit area): no texture at all.
     const Coverage c = coverage(pixels, w, h, stride, 1);
     if (c.ink) {
-        e.texture = upload(pixels, w, h, stride);
+        if (cpu_) {
+            e.surface.reset(surface);
+            surface = nullptr;
+        } else {
+            e.texture = upload(pixels, w, h, stride);
+        }
         e.width = w;
         e.height = h;
         if (c.solid) e.solid = SDL_Rect{1, 1, w - 2, h - 2};
@@ -934,7 +1350,7 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
         e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         bytes_ += e.bytes;
     }
-    cairo_surface_destroy(surface);
+    if (surface) cairo_surface_destroy(surface);
     return e;
 }
 

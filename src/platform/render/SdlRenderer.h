@@ -1,13 +1,20 @@
 // The on-screen renderer: every graphic, text field and bitmap is drawn once with Cairo at
-// device resolution into a texture, and those textures are composited with SDL_Renderer
-// into a picture of the stage that the renderer keeps from frame to frame. A frame
-// composites again only where something changed since the last one (the old and new
-// bounds of every object that changed, appeared or went), and nothing when nothing did.
+// device resolution into a raster, and those rasters are composited into a picture of the
+// stage that the renderer keeps from frame to frame. A frame composites again only where
+// something changed since the last one (the old and new bounds of every object that
+// changed, appeared or went), and nothing when nothing did.
+//
+// On SDL's software renderer the picture and the rasters are Cairo images composited on
+// the CPU (pixman's vector loops blend several times faster than SDL's software blits, and
+// rasters stay premultiplied, as Cairo made them); the changed rectangles are then copied
+// into a texture for the output. Elsewhere the rasters are textures and SDL_Renderer
+// composites them into a target texture.
 #pragma once
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +26,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/Geometry.h"
 #include "runtime/Graphic.h"
+#include "runtime/Shape.h"
 #include "runtime/Stage.h"
 
 namespace runtime {
@@ -34,14 +42,14 @@ struct ClipVertex {
 };
 }  // namespace detail
 
-class SdlRenderer final {
+class SdlRenderer final : public runtime::Rasterizer {
 public:
     // The renderer must outlive this object. It pictures `width` x `height` units of its
     // root from the root's origin (by default the 800 x 480 stage); the caller sets the
     // letterboxing logical size, clears and presents.
     explicit SdlRenderer(SDL_Renderer* renderer, int width = runtime::Stage::kWidth,
                          int height = runtime::Stage::kHeight);
-    ~SdlRenderer();
+    ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -56,6 +64,13 @@ public:
     // Where the picture's top-left corner goes in the renderer's logical units (0, 0 until
     // set): another picture may share the window, beside or above it.
     void setPlace(int x, int y);
+    // Once a frame, after render() if there was one: makes, with what is left of the
+    // frame's raster budget, rasters that `root` (a scene about to be shown, not on the
+    // stage) needs where it stands, so that its first frame finds them made.
+    void prepare(const runtime::DisplayObject& root);
+    // The game's snapshots (BitmapData::draw): composited on the CPU from the rasters at
+    // hand, which a snapshot of what is on show already has; else drawn with Cairo.
+    void draw(const runtime::DisplayObject& source, runtime::BitmapData& target) override;
 
     struct Stats {
         std::size_t rasterised = 0;  // Cairo rasters made during the last frame
@@ -65,6 +80,9 @@ public:
         std::size_t rects = 0;       // rectangles composited in the last frame
         std::size_t pixels = 0;      // device pixels they cover
         bool full = false;           // whether the last frame composited the whole stage
+        // Whether the last frame showed the picture before it, as the rasters the stage
+        // needs did not fit in one frame's budget: later frames make the rest.
+        bool held = false;
         std::size_t transformed = 0;  // draws on show that are transformed, not copied
         std::size_t textures = 0;    // cached textures after the last frame
         std::size_t bytes = 0;       // their pixel memory
@@ -82,6 +100,10 @@ public:
     // otherwise rasters are per scale bucket and drawn as transformed triangles.
     [[nodiscard]] bool bakesTransforms() const { return bake_; }
     void setBakesTransforms(bool on);
+    // Whether the picture is composited on the CPU with Cairo (see the top): on by default
+    // for the software renderer, off elsewhere and when no texture can hold the picture.
+    [[nodiscard]] bool compositesOnCpu() const { return cpu_; }
+    void setCompositesOnCpu(bool on);
     void clearCaches();
 
 private:
@@ -89,9 +111,18 @@ private:
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+    struct ContextDeleter {
+        void operator()(cairo_t* c) const { cairo_destroy(c); }
+    };
+    using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
     struct Entry {
-        TexturePtr texture;            // null when the object draws nothing
+        TexturePtr texture;            // composited by SDL: null when the object draws nothing
+        SurfacePtr surface;            // composited on the CPU: the same, premultiplied
         runtime::Rect area;            // bucket rasters: the own space the texture covers;
                                        // baked ones: device pixels around the device origin
         std::shared_ptr<const void> keepAlive;  // the source, so its address is not reused
@@ -105,6 +136,7 @@ private:
         // Large rasters that are not: each kTile square as clear, opaque or mixed, row by row.
         std::vector<std::uint8_t> tiles;
         int tileColumns = 0;
+        [[nodiscard]] bool draws() const { return texture || surface; }
     };
     static constexpr int kTile = 32;
     static constexpr int kTiledArea = 128 * 128;
@@ -139,9 +171,11 @@ private:
         SDL_Rect bounds;  // every pixel it may touch; for a copy, where `src` goes
         SDL_Rect src;     // copy: texture pixels copied upright, texel for texel
         std::uint32_t firstVertex = 0, vertexCount = 0;  // otherwise: a convex polygon
+        runtime::Matrix map;  // polygons: texture pixels to picture pixels
         std::uint8_t alpha;
         bool copy;
         std::uint64_t version;  // bitmaps: the pixels' version
+        bool outline = false;   // polygons: the raster's own outline, cut by no clip
     };
     // What an object looked like when last drawn, to see what changed.
     struct Shown {
@@ -160,14 +194,20 @@ private:
     void addQuad(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
                  const Polygon* clip, std::uint64_t stamp);
     void addPolygon(const runtime::DisplayObject& o, const Entry& e, const std::vector<detail::ClipVertex>& polygon,
-                    std::uint8_t alpha, std::uint64_t stamp);
+                    const runtime::Matrix& map, std::uint8_t alpha, std::uint64_t stamp, bool outline = false);
     void addDirty(SDL_Rect r);
     std::vector<SDL_Rect> dirtyRectangles();
     // The same, grown until each transformed draw they touch lies inside one of them.
     std::vector<SDL_Rect> rectanglesHoldingTransformedDraws();
     void composite(const std::vector<SDL_Rect>& rects);
+    // The first of the frame's items that shows in `rect`: past an opaque copy that covers
+    // it whole nothing beneath shows (`covered`).
+    std::size_t firstShowing(const SDL_Rect& rect, bool& covered) const;
     // `clip`: the rectangle being composited (null when drawing straight to the output).
     void submit(const Item& item, const SDL_Rect* clip);
+    void compositeOnCpu(const std::vector<SDL_Rect>& rects);
+    // `item` where it meets `rect`, over what the surface of `cr` holds there.
+    void drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr);
     bool ensureTarget(int width, int height);
     [[nodiscard]] bool bitmapsChanged() const;
 
@@ -190,7 +230,21 @@ private:
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
     bool bake_ = false;
+    bool cpu_ = false;
     int laterBakes_ = 0;  // this frame's bakes of graphics shown before
+    long rasterSpent_ = 0;  // this frame's raster work (see affords())
+    bool short_ = false;    // this frame went without a raster it needed
+    long shortCost_ = 0;    // the raster work it went without
+    double newArea_ = 0;    // device pixels of objects it shows for the first time
+    bool holding_ = false;  // the picture waits for a new scene
+    bool pictured_ = false;  // a picture was made: one that could wait in its place
+    bool unlimited_ = false;  // the frame makes every raster it needs
+    bool preparing_ = false;
+    bool snapshotting_ = false;
+    bool renderedSincePrepare_ = false;
+    // Whether the frame's raster budget takes a raster of about `pixels` device pixels of
+    // `commands` path commands (then spent on it); an entry refused one is null.
+    bool affords(double pixels, std::size_t commands);
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     int maxTextureSize_ = 4096;
     double deviceScale_ = 0;
@@ -204,7 +258,8 @@ private:
         runtime::GraphicPtr graphic;  // so its address is not reused
         runtime::Rect ink;
         std::uint64_t lastUsed = 0;
-        std::uint64_t lastBaked = 0;  // the frame it was last baked on (0: never)
+        std::uint64_t firstBaked = 0;  // the frame it was first baked on (0: never)
+        std::vector<std::array<std::int32_t, 4>> baked;  // linear parts baked, oldest first
     };
     std::unordered_map<const runtime::Graphic*, Ink> inks_;
     // A graphic's record, made (with its ink bounds) when first asked for.
@@ -217,6 +272,9 @@ private:
     // The kept picture, in device pixels; null when the renderer cannot make one, and then
     // every frame is drawn whole into the caller's target.
     TexturePtr target_;
+    // Composited on the CPU: the picture itself, its Cairo context, and its pixels.
+    SurfacePtr picture_;
+    ContextPtr pictureCairo_;
     int targetWidth_ = 0, targetHeight_ = 0;
     int width_, height_;        // what is pictured, in the root's units
     int placeX_ = 0, placeY_ = 0;  // where it goes, in logical units
