@@ -20,11 +20,13 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 
 for level in $LEVELS; do
     rm -f "$OUT"/cg*
-    valgrind --tool=callgrind --dump-line=no --callgrind-out-file="$OUT/cg" "$BIN" --played="$level" \
+    # Threads apart: a frame is the main thread's work, whatever runs beside it.
+    valgrind --tool=callgrind --separate-threads=yes --dump-line=no --callgrind-out-file="$OUT/cg" "$BIN" --played="$level" \
         --size="$SIZE" >"$OUT/frames" 2>"$OUT/log" || { cat "$OUT/log" >&2; exit 1; }
     # One line a dump, in the order dumped: number, instructions, label.
-    for f in "$OUT"/cg.*; do
-        awk -v n="${f##*.}" '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); label = $0 }
+    for f in "$OUT"/cg.*-01; do
+        n=${f##*/cg.}
+        awk -v n="${n%-01}" '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); label = $0 }
                              /^totals:/ { print n, $2, label; exit }' "$f"
     done | sort -n >"$OUT/counts"
     # PLAYED_KEEP=DIR keeps each level's per-frame counts and figures there.

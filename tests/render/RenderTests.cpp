@@ -782,14 +782,19 @@ TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
     target.draw(sdl, stage());
     EXPECT_EQ(sdl.stats().rasterised, 30u) << "a new scene is baked at once";
     const double angles[] = {10, 20, 30, 20, 10, 0};
-    std::size_t most = 0;
+    std::size_t made = 0;
+    int busy = 0;
     for (int frame = 0; frame < 60; ++frame) {
         for (auto& arm : arms) arm->setRotation(angles[frame % 6]);
         target.draw(sdl, stage());
-        // On the first, each graphic's one raster to draw it transformed from is made too.
-        if (frame > 0) most = std::max(most, sdl.stats().rasterised);
+        made += sdl.stats().rasterised;
+        // Once, the frame where a stand-in is too far off makes each graphic's one raster
+        // to draw it transformed from as well.
+        if (sdl.stats().rasterised > 12) ++busy;
+        EXPECT_LE(sdl.stats().rasterised, 12u + 30u);
     }
-    EXPECT_LE(most, 12u);
+    EXPECT_LE(busy, 1);
+    EXPECT_LE(made, 30u * 3 + 30) << "three new transforms each, and a raster to draw them from meanwhile";
     EXPECT_EQ(sdl.stats().rasterised, 0u);
     EXPECT_EQ(sdl.stats().transformed, 0u) << "the loop is baked whole by now";
     const CairoPicture reference(stage(), 1.0);
@@ -868,6 +873,29 @@ TEST_F(RenderTest, APreparedSceneComesAtOnce) {
     EXPECT_EQ(sdl.stats().rasterised, 0u);
     const CairoPicture reference(stage(), 1.0);
     EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+}
+
+// A transform that would put no point of the ink half a pixel away from one baked reuses
+// its raster; one further off, or mirrored, is baked.
+TEST_F(RenderTest, ANearTransformReusesABakedRaster) {
+    auto arm = shape(stage(), graphic("arm", {rect(-4, 0, 8, 40, solid(200, 40, 90))}), 400, 200);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    const struct {
+        double rotation, scaleX;
+        std::size_t rasters;
+    } steps[] = {{10, 1, 1}, {10.3, 1, 0}, {14, 1, 1}, {10.1, 1, 0}, {10.1, -1, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.rotation) + (step.scaleX < 0 ? " mirrored" : ""));
+        arm->setRotation(step.rotation);
+        arm->setScaleX(step.scaleX);
+        target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().rasterised, step.rasters);
+        EXPECT_EQ(sdl.stats().transformed, 0u);
+        const CairoPicture reference(stage(), 1.0);
+        EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+    }
 }
 
 TEST_F(RenderTest, ANewDeviceScaleRasterisesAgain) {

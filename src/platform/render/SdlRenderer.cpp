@@ -29,10 +29,10 @@ constexpr int kLaterBakesPerFrame = 12;
 // A baked raster stands in for a transform that would move no point of the ink further
 // than this (device pixels): a tween turning or scaling a little a frame reuses rasters.
 constexpr double kReuseError = 0.5;
-// Past a frame's bakes, a baked raster this near stands in until the transform's turn
-// comes; one further off (a flip, say) would show wrong, and the graphic is drawn
-// transformed instead.
-constexpr double kStandInError = 3.0;
+// Past a frame's bakes, a baked raster this near, turned the same way, stands in until the
+// transform's turn comes (a pose a frame or two behind); one further off or mirrored
+// would show wrong, and the graphic is drawn transformed instead.
+constexpr double kStandInError = 12.0;
 // Baked transforms a graphic remembers to look among.
 constexpr std::size_t kRememberedBakes = 64;
 // Raster work a frame does at most, in device pixels rastered, kCommandCost a path command
@@ -46,7 +46,7 @@ constexpr long kRasterOverhead = 3'400;
 // to the picture that cover this share of it. Else (a new pose here and there, a group
 // animating frame by frame) the work is done at once: a picture that stopped for each
 // would stutter.
-constexpr long kHoldCost = kRasterBudget * 2 / 5;
+constexpr long kHoldCost = kRasterBudget / 8;
 constexpr double kHoldShare = 0.5;
 // Raster scales step in quarter octaves between 1/8 and 8 of the device scale.
 constexpr int kMinBucket = -12;
@@ -205,39 +205,28 @@ struct Coverage {
     bool solid = false;  // everything inside `border` clear pixels fully opaque, the border clear
 };
 Coverage coverage(const std::uint32_t* pixels, int width, int height, int strideWords, int border) {
-    Coverage c;
-    c.solid = width > 2 * border && height > 2 * border;
+    // Row by row, the inside and-ed and every pixel or-ed (loops the compiler vectorises),
+    // the border or-ed apart; stops once the answer cannot change.
+    const bool hasInside = width > 2 * border && height > 2 * border;
+    std::uint32_t all = 0xffffffffu, any = 0, edge = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * strideWords;
-        const bool edgeRow = y < border || y >= height - border;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t a = row[x] >> 24;
-            c.ink = c.ink || a != 0;
-            const bool edge = edgeRow || x < border || x >= width - border;
-            if (edge ? a != 0 : a != 255) c.solid = false;
-            if (c.ink && !c.solid) return c;
+        std::uint32_t rowAll = 0xffffffffu, rowAny = 0, rowEdge = 0;
+        if (y < border || y >= height - border) {
+            for (int x = 0; x < width; ++x) rowEdge |= row[x];
+        } else {
+            for (int x = 0; x < border; ++x) rowEdge |= row[x] | row[width - 1 - x];
+            for (int x = border; x < width - border; ++x) {
+                rowAll &= row[x];
+                rowAny |= row[x];
+            }
         }
+        all &= rowAll;
+        any |= rowAny | rowEdge;
+        edge |= rowEdge;
+        if ((any >> 24) != 0 && ((all >> 24) != 255 || (edge >> 24) != 0)) return Coverage{true, false};
     }
-    return c;
-}
-
-// Premultiplied `src` over `dst`, as Cairo (pixman) rounds it: d = s + d * (255 - sa) / 255.
-void blendOver(std::uint32_t* dst, const std::uint32_t* src, int n) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t s = src[i];
-        const std::uint32_t a = s >> 24;
-        if (a == 0) continue;
-        if (a == 255) {
-            dst[i] = s;
-            continue;
-        }
-        const std::uint32_t inv = 255 - a, d = dst[i];
-        std::uint32_t rb = (d & 0x00ff00ffu) * inv + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        std::uint32_t ag = ((d >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
-        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        dst[i] = s + (rb | ag);
-    }
+    return Coverage{(any >> 24) != 0, hasInside && (all >> 24) == 255 && (edge >> 24) == 0};
 }
 
 // Straight colour from premultiplied: un[a][c] = c * 255 / a, rounded.
@@ -1042,18 +1031,6 @@ void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr)
         cairo_surface_mark_dirty_rectangle(into, s.x + dx, s.y + dy, s.w, s.h);
     };
     const auto blendIn = [&](const SDL_Rect& s) {
-        if (a == 255) {
-            // The usual draw, done here: Cairo's set-up costs more than the blend of most.
-            cairo_surface_flush(into);
-            const int from = cairo_image_surface_get_stride(raster), to = cairo_image_surface_get_stride(into);
-            const unsigned char* in = cairo_image_surface_get_data(raster) + static_cast<std::ptrdiff_t>(s.y) * from + s.x * 4;
-            unsigned char* out = cairo_image_surface_get_data(into) + static_cast<std::ptrdiff_t>(s.y + dy) * to +
-                                 static_cast<std::ptrdiff_t>(s.x + dx) * 4;
-            for (int y = 0; y < s.h; ++y, in += from, out += to)
-                blendOver(reinterpret_cast<std::uint32_t*>(out), reinterpret_cast<const std::uint32_t*>(in), s.w);
-            cairo_surface_mark_dirty_rectangle(into, s.x + dx, s.y + dy, s.w, s.h);
-            return;
-        }
         cairo_set_source_surface(cr, raster, dx, dy);
         cairo_rectangle(cr, s.x + dx, s.y + dy, s.w, s.h);
         if (a == 255) {
@@ -1125,27 +1102,39 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     // A tween shows a new transform on every frame until its loop comes round again: one
     // near enough reuses a raster, a few a frame are baked, and the rest make do meanwhile.
     Ink& record = inkRecord(graphic);
-    // The nearest transform baked before, and how far from this one it puts the ink.
+    // The nearest transform baked before that is mirrored alike, and how far from this one
+    // it puts the ink.
+    const bool mirrored = static_cast<std::int64_t>(key.linear[0]) * key.linear[3] <
+                          static_cast<std::int64_t>(key.linear[1]) * key.linear[2];
     Entry* nearest = nullptr;
     double nearestError = std::numeric_limits<double>::infinity();
     const Rect& ink = record.ink;
-    for (auto it = record.baked.begin(); it != record.baked.end();) {
-        const auto found = graphics_.find(GraphicKey{graphic.get(), 0, {(*it)[0], (*it)[1], (*it)[2], (*it)[3]}});
-        if (found == graphics_.end()) {
-            it = record.baked.erase(it);  // evicted
-            continue;
+    // Found by arithmetic first: only the nearest is looked up (one that was evicted is
+    // forgotten, and the next nearest tried).
+    while (!record.baked.empty()) {
+        std::size_t best = record.baked.size();
+        for (std::size_t i = 0; i < record.baked.size(); ++i) {
+            const auto& b = record.baked[i];
+            if ((static_cast<std::int64_t>(b[0]) * b[3] < static_cast<std::int64_t>(b[1]) * b[2]) != mirrored) continue;
+            const double da = (b[0] - key.linear[0]) / 256.0, db = (b[1] - key.linear[1]) / 256.0;
+            const double dc = (b[2] - key.linear[2]) / 256.0, dd = (b[3] - key.linear[3]) / 256.0;
+            double error = 0;
+            for (const Point p : {Point{ink.x, ink.y}, Point{ink.right(), ink.y}, Point{ink.x, ink.bottom()},
+                                  Point{ink.right(), ink.bottom()}})
+                error = std::max(error, std::hypot(da * p.x + dc * p.y, db * p.x + dd * p.y));
+            if (error < nearestError) {
+                nearestError = error;
+                best = i;
+            }
         }
-        const double da = ((*it)[0] - key.linear[0]) / 256.0, db = ((*it)[1] - key.linear[1]) / 256.0;
-        const double dc = ((*it)[2] - key.linear[2]) / 256.0, dd = ((*it)[3] - key.linear[3]) / 256.0;
-        double error = 0;
-        for (const Point p : {Point{ink.x, ink.y}, Point{ink.right(), ink.y}, Point{ink.x, ink.bottom()},
-                              Point{ink.right(), ink.bottom()}})
-            error = std::max(error, std::hypot(da * p.x + dc * p.y, db * p.x + dd * p.y));
-        if (error < nearestError) {
-            nearestError = error;
+        if (best == record.baked.size()) break;
+        const auto& b = record.baked[best];
+        if (const auto found = graphics_.find(GraphicKey{graphic.get(), 0, {b[0], b[1], b[2], b[3]}}); found != graphics_.end()) {
             nearest = &found->second;
+            break;
         }
-        ++it;
+        record.baked.erase(record.baked.begin() + static_cast<std::ptrdiff_t>(best));
+        nearestError = std::numeric_limits<double>::infinity();
     }
     if (nearest && nearestError <= kReuseError) {
         nearest->lastUsed = frame_;
