@@ -195,6 +195,10 @@ private:
         const std::string label = "frame " + std::to_string(session_.game().ticks()) + " " +
                                   (screen != state.end() && screen->is_string() ? screen->get<std::string>() : "-") +
                                   (paused != state.end() && *paused == true ? " paused" : "");
+        // The first dump would carry what the run did before it (callgrind books some of it
+        // late); one thrown away takes it.
+        if (!dumped_) CALLGRIND_DUMP_STATS_AT("start");
+        dumped_ = true;
         CALLGRIND_ZERO_STATS;
         frameAndPrepare();
         CALLGRIND_DUMP_STATS_AT(label.c_str());
@@ -213,6 +217,7 @@ private:
     std::string scriptName_;
     int cairoEvery_;
     bool measuring_ = false;
+    bool dumped_ = false;
     long frames_ = 0;
     std::ostringstream out_, err_;
     replay::Session session_;

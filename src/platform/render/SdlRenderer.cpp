@@ -1399,20 +1399,29 @@ void SdlRenderer::evict() {
         sweep(bitmaps_, frame_ - kIdleFrames);
         std::erase_if(inks_, [this](const auto& i) { return i.second.lastUsed + kIdleFrames < lastVisitFrame_; });
     }
-    // Still over budget: drop the least recently used, never what is on show.
-    while (bytes_ > kBudgetBytes) {
-        std::uint64_t oldest = frame_;
-        const auto scan = [this, &oldest](const auto& map) {
-            for (const auto& [key, e] : map) oldest = std::min(oldest, age(e));
-        };
-        scan(graphics_);
-        scan(texts_);
-        scan(bitmaps_);
-        if (oldest >= frame_) break;
-        sweep(graphics_, oldest + 1);
-        sweep(texts_, oldest + 1);
-        sweep(bitmaps_, oldest + 1);
+    // Still over budget: drop the least recently used, never what is on show. One look at
+    // every entry finds the age up to which that takes.
+    if (bytes_ <= kBudgetBytes) return;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byAge;
+    const auto gather = [this, &byAge](const auto& map) {
+        for (const auto& [key, e] : map)
+            if (age(e) < frame_) byAge.emplace_back(age(e), e.bytes);
+    };
+    gather(graphics_);
+    gather(texts_);
+    gather(bitmaps_);
+    std::sort(byAge.begin(), byAge.end());
+    std::size_t left = bytes_;
+    std::uint64_t cut = 0;
+    for (std::size_t i = 0; i < byAge.size() && left > kBudgetBytes;) {
+        const std::uint64_t a = byAge[i].first;
+        for (; i < byAge.size() && byAge[i].first == a; ++i) left -= byAge[i].second;
+        cut = a + 1;
     }
+    if (cut == 0) return;
+    sweep(graphics_, cut);
+    sweep(texts_, cut);
+    sweep(bitmaps_, cut);
 }
 
 }  // namespace platform
