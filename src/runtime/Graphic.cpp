@@ -49,46 +49,54 @@ int winding(const std::vector<Point>& poly, Point p) {
 
 bool stroked(const ShapeElement& e) { return e.stroke.visible() && e.strokeWidth > 0; }
 
-std::vector<std::vector<Point>> flatten(const ShapeElement& e) {
-    std::vector<std::vector<Point>> polygons;
-    std::vector<Point>* poly = nullptr;
-    Point cur, start;
+// Walks the outlines with their curves flattened: `start()` opens an outline, `point(p)`
+// adds to it. Bounds and point counts come from this walk without keeping the points.
+template <class Start, class Add>
+void walkOutlines(const ShapeElement& e, Start start, Add point) {
+    bool open = false;
+    Point cur, first;
     for (const PathCommand& c : e.path) {
         switch (c.op) {
             case PathCommand::Op::Move:
-                polygons.emplace_back();
-                poly = &polygons.back();
-                cur = start = c.p[0];
-                poly->push_back(cur);
+                start();
+                open = true;
+                cur = first = c.p[0];
+                point(cur);
                 break;
             case PathCommand::Op::Line:
-                if (!poly) {  // a path that does not start with a move starts at the origin
-                    polygons.emplace_back(1, cur);
-                    poly = &polygons.back();
+                if (!open) {  // a path that does not start with a move starts at the origin
+                    start();
+                    open = true;
+                    point(cur);
                 }
                 cur = c.p[0];
-                poly->push_back(cur);
+                point(cur);
                 break;
             case PathCommand::Op::Cubic: {
-                if (!poly) {
-                    polygons.emplace_back(1, cur);
-                    poly = &polygons.back();
+                if (!open) {
+                    start();
+                    open = true;
+                    point(cur);
                 }
                 const int n = segmentsFor(cur, c);
-                for (int i = 1; i <= n; ++i)
-                    poly->push_back(cubicAt(cur, c.p[0], c.p[1], c.p[2], static_cast<double>(i) / n));
+                for (int i = 1; i <= n; ++i) point(cubicAt(cur, c.p[0], c.p[1], c.p[2], static_cast<double>(i) / n));
                 cur = c.p[2];
                 break;
             }
             case PathCommand::Op::Close:
                 // A closed outline repeats its first point so that stroke tests see the
                 // closing edge; fills close every outline anyway.
-                if (poly) poly->push_back(start);
-                cur = start;
-                poly = nullptr;
+                if (open) point(first);
+                cur = first;
+                open = false;
                 break;
         }
     }
+}
+
+std::vector<std::vector<Point>> flatten(const ShapeElement& e) {
+    std::vector<std::vector<Point>> polygons;
+    walkOutlines(e, [&] { polygons.emplace_back(); }, [&](Point p) { polygons.back().push_back(p); });
     return polygons;
 }
 
@@ -96,10 +104,10 @@ void finaliseElement(ShapeElement& e) {
     e.forgetPolygons();
     e.bounds = Rect{};
     e.outlinePoints = 0;
-    for (const auto& pl : flatten(e)) {
-        e.outlinePoints += pl.size();
-        for (const Point& p : pl) e.bounds.include(p);
-    }
+    walkOutlines(e, [] {}, [&e](Point p) {
+        ++e.outlinePoints;
+        e.bounds.include(p);
+    });
     if (stroked(e) && !e.bounds.empty()) {
         const double h = e.strokeWidth / 2;
         e.bounds = Rect{e.bounds.x - h, e.bounds.y - h, e.bounds.width + 2 * h, e.bounds.height + 2 * h};
@@ -149,14 +157,44 @@ bool Graphic::contains(Point p) const {
     return std::any_of(elements.begin(), elements.end(), [p](const ShapeElement& e) { return e.contains(p); });
 }
 
+Path::Path(std::vector<PathCommand> commands) {
+    commands.shrink_to_fit();  // kept as long as the art
+    commands_ = std::make_shared<std::vector<PathCommand>>(std::move(commands));
+}
+
+Path Path::seenThrough(std::shared_ptr<const PathTransform> transform) const {
+    Path p = *this;
+    p.transform_ = std::move(transform);
+    return p;
+}
+
+std::vector<PathCommand>& Path::own() {
+    if (!commands_) {
+        commands_ = std::make_shared<std::vector<PathCommand>>();
+    } else if (transform_ || commands_.use_count() > 1) {
+        const Path& seen = *this;  // the commands as transformed
+        commands_ = std::make_shared<std::vector<PathCommand>>(seen.begin(), seen.end());
+        transform_.reset();
+    }
+    return *commands_;
+}
+
 void appendTransformed(Graphic& dst, const Graphic& src, const Matrix& m) {
     // Lengths (stroke widths, radii) scale by the mean scale of the transform; exact for
     // the uniform and mirrored scales the art uses.
     const double lengthScale = std::sqrt(std::abs(m.determinant()));
+    // One transform for each chain `src`'s paths are seen through (mostly a single one).
+    std::vector<std::shared_ptr<const PathTransform>> through;
+    const auto seenThrough = [&](const Path& path) {
+        const auto same = std::find_if(through.begin(), through.end(),
+                                       [&](const auto& t) { return t->inner == path.transform(); });
+        if (same != through.end()) return path.seenThrough(*same);
+        through.push_back(std::make_shared<const PathTransform>(PathTransform{m, path.transform()}));
+        return path.seenThrough(through.back());
+    };
     for (const ShapeElement& from : src.elements) {
         ShapeElement e = from;
-        for (PathCommand& c : e.path)
-            for (Point& p : c.p) p = m.apply(p);
+        e.path = seenThrough(from.path);
         for (Paint* paint : {&e.fill, &e.stroke}) {
             paint->p0 = m.apply(paint->p0);
             paint->p1 = m.apply(paint->p1);
@@ -168,6 +206,12 @@ void appendTransformed(Graphic& dst, const Graphic& src, const Matrix& m) {
         dst.bounds.include(e.bounds);
         dst.elements.push_back(std::move(e));
     }
+}
+
+void appendElement(Graphic& dst, ShapeElement e) {
+    finaliseElement(e);
+    dst.bounds.include(e.bounds);
+    dst.elements.push_back(std::move(e));
 }
 
 }  // namespace runtime

@@ -3,9 +3,11 @@
 // so what a player sees is exactly what a press can hit.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,88 @@ struct PathCommand {
     Point p[3];  // Move/Line: p[0]; Cubic: control 1, control 2, end
 };
 
+// The transforms a path is seen through, innermost first: each use of a part adds one.
+struct PathTransform {
+    Matrix matrix;
+    std::shared_ptr<const PathTransform> inner;  // applied before `matrix`; null for none
+
+    // One matrix after the other, as copying the points through each would give.
+    [[nodiscard]] Point apply(Point p) const { return matrix.apply(inner ? inner->apply(p) : p); }
+};
+
+// An element's outline: commands shared by every graphic that uses the same art, seen
+// through the transforms of the uses that placed them. A part drawn in a hundred places
+// keeps one copy of its commands; reading gives them transformed. A change (push_back,
+// pop_back, writing through begin()) first gives the path commands of its own.
+class Path {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = PathCommand;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = PathCommand;
+
+        const_iterator() = default;
+        const_iterator(const Path* path, std::size_t i) : path_(path), i_(i) {}
+        PathCommand operator*() const { return (*path_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++i_;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+
+    private:
+        const Path* path_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    Path() = default;
+    // Not explicit: a path is its commands, and art is written as lists of them.
+    Path(std::vector<PathCommand> commands);
+    Path(std::initializer_list<PathCommand> commands) : Path(std::vector<PathCommand>(commands)) {}
+
+    [[nodiscard]] std::size_t size() const { return commands_ ? commands_->size() : 0; }
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    [[nodiscard]] PathCommand operator[](std::size_t i) const {
+        PathCommand c = (*commands_)[i];
+        if (transform_)
+            for (Point& p : c.p) p = transform_->apply(p);
+        return c;
+    }
+    [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+    [[nodiscard]] const_iterator end() const { return {this, size()}; }
+
+    // What the commands are seen through; null for none.
+    [[nodiscard]] const std::shared_ptr<const PathTransform>& transform() const { return transform_; }
+    // The same commands seen through `transform` in place of this path's own transforms.
+    [[nodiscard]] Path seenThrough(std::shared_ptr<const PathTransform> transform) const;
+
+    void push_back(const PathCommand& c) { own().push_back(c); }
+    void pop_back() { own().pop_back(); }
+    std::vector<PathCommand>::iterator begin() { return own().begin(); }
+    std::vector<PathCommand>::iterator end() { return own().end(); }
+
+private:
+    std::vector<PathCommand>& own();
+
+    std::shared_ptr<std::vector<PathCommand>> commands_;
+    std::shared_ptr<const PathTransform> transform_;
+};
+
 enum class FillRule { NonZero, EvenOdd };
 
 enum class LineCap { Butt, Round, Square };
 enum class LineJoin { Miter, Round, Bevel };
 
 struct ShapeElement {
-    std::vector<PathCommand> path;
+    Path path;
     Paint fill;
     Paint stroke;
     double strokeWidth = 0;
@@ -89,7 +166,11 @@ struct Graphic {
 
 using GraphicPtr = std::shared_ptr<const Graphic>;
 
-// Appends `src`'s elements to `dst`, transformed by `m` (paths, gradients and stroke widths).
+// Appends `src`'s elements to `dst`, transformed by `m` (paths, gradients and stroke widths);
+// the paths share `src`'s commands.
 void appendTransformed(Graphic& dst, const Graphic& src, const Matrix& m);
+// Appends one element to `dst`. Either way the appended elements come finalised and in
+// `dst.bounds`, so a graphic built only by these needs no finalise().
+void appendElement(Graphic& dst, ShapeElement e);
 
 }  // namespace runtime

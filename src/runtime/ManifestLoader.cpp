@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -48,20 +47,48 @@ struct Sink {
 class Where final {
 public:
     Where(Sink& sink, std::string file) : sink_(&sink), text_(std::move(file)) {}
+    // A copy has the whole text, so it may outlive a Where it was numbered from.
+    Where(const Where& o) : sink_(o.sink_), text_(o.text()), nested_(o.nested_) {}
+    Where& operator=(const Where& o) {
+        if (this != &o) *this = Where(o);
+        return *this;
+    }
+    Where(Where&& o) noexcept = default;
+    Where& operator=(Where&& o) noexcept = default;
+    ~Where() = default;
+
     [[nodiscard]] Where operator/(const std::string& item) const {
         Where w = *this;
         w.text_ += (nested_ ? ", " : ": ") + item;
         w.nested_ = true;
         return w;
     }
-    void error(const std::string& msg) const { sink_->add(text_ + ": " + msg); }
+    // `*this / (label + std::to_string(n))`, with the text made only for a message or a
+    // copy: most of the many elements and keyframes never need it. Refers to `*this`, which
+    // must outlive it.
+    [[nodiscard]] Where numbered(std::string_view label, long long n) const {
+        Where w(*this, label, n);
+        return w;
+    }
+    void error(const std::string& msg) const { sink_->add(text() + ": " + msg); }
     [[nodiscard]] std::size_t mark() const { return sink_->count; }
     [[nodiscard]] bool cleanSince(std::size_t m) const { return sink_->count == m; }
 
 private:
+    Where(const Where& parent, std::string_view label, long long n)
+        : sink_(parent.sink_), nested_(true), parent_(&parent), label_(label), number_(n) {}
+
+    [[nodiscard]] std::string text() const {
+        if (!parent_) return text_;
+        return parent_->text() + (parent_->nested_ ? ", " : ": ") + std::string(label_) + std::to_string(number_);
+    }
+
     Sink* sink_;
-    std::string text_;
+    std::string text_;  // unless numbered
     bool nested_ = false;
+    const Where* parent_ = nullptr;  // numbered: the text is the parent's, label_ and number_
+    std::string_view label_;
+    long long number_ = 0;
 };
 
 // --- typed field access: absent optional fields keep the caller's default ---
@@ -120,20 +147,25 @@ bool notNegative(double d, std::string_view key, std::string_view what, const Wh
     return false;
 }
 
-bool getNumber(const json& o, std::string_view key, double& out, const Where& w, bool required = false) {
-    const json* v = field(o, key);
-    if (!v) return required ? missing(key, w) : true;
-    if (!v->is_number()) return wrongType(*v, key, "a number", w);
-    const double d = v->get<double>();
+bool numberOf(const json& v, std::string_view key, double& out, const Where& w) {
+    if (!v.is_number()) return wrongType(v, key, "a number", w);
+    const double d = v.get<double>();
     if (!saneNumber(d, key, w)) return false;
     out = d;
     return true;
 }
 
+bool getNumber(const json& o, std::string_view key, double& out, const Where& w, bool required = false) {
+    const json* v = field(o, key);
+    if (!v) return required ? missing(key, w) : true;
+    return numberOf(*v, key, out, w);
+}
+
 bool getOptNumber(const json& o, std::string_view key, std::optional<double>& out, const Where& w) {
+    const json* v = field(o, key);
+    if (!v) return true;
     double d = 0;
-    if (!field(o, key)) return true;
-    if (!getNumber(o, key, d, w)) return false;
+    if (!numberOf(*v, key, d, w)) return false;
     out = d;
     return true;
 }
@@ -346,13 +378,23 @@ bool readTransform(const json& o, Transform& t, const Where& w) {
 std::optional<ArtItem> parseElement(const json& e, const Where& w) {
     if (!requireObject(e, w)) return std::nullopt;
     static constexpr std::string_view kGeometry[] = {"path", "rect", "roundRect", "circle", "ellipse", "polygon", "use"};
-    std::vector<std::string_view> present;
-    for (const auto key : kGeometry)
-        if (e.contains(key)) present.push_back(key);
-    if (present.size() != 1) {
-        w.error(present.empty() ? "needs one of path, rect, roundRect, circle, ellipse, polygon or use"
-                                : "has more than one shape (" + std::string(present[0]) + " and " +
-                                      std::string(present[1]) + ")");
+    constexpr std::size_t kinds = std::size(kGeometry);
+    // One look at the element's few fields rather than a lookup for each kind.
+    bool has[kinds] = {};
+    for (auto it = e.begin(); it != e.end(); ++it)
+        for (std::size_t k = 0; k < kinds; ++k)
+            if (it.key() == kGeometry[k]) has[k] = true;
+    std::string_view present[2];  // the first two kinds it has, in the order above
+    std::size_t shapes = 0;
+    for (std::size_t k = 0; k < kinds; ++k) {
+        if (!has[k]) continue;
+        if (shapes < 2) present[shapes] = kGeometry[k];
+        ++shapes;
+    }
+    if (shapes != 1) {
+        w.error(shapes == 0 ? "needs one of path, rect, roundRect, circle, ellipse, polygon or use"
+                            : "has more than one shape (" + std::string(present[0]) + " and " +
+                                  std::string(present[1]) + ")");
         return std::nullopt;
     }
     const std::string_view kind = present[0];
@@ -371,7 +413,7 @@ std::optional<ArtItem> parseElement(const json& e, const Where& w) {
 
     checkFields(e, {kind, "fill", "stroke", "strokeWidth", "fillRule", "lineCap", "lineJoin"}, w);
     ShapeElement el;
-    const json& geo = e.at(std::string(kind));
+    const json& geo = *field(e, kind);
     if (kind == "path") {
         if (!geo.is_string()) {
             wrongType(geo, kind, "a string of path data", w);
@@ -469,7 +511,7 @@ std::optional<RawArt> parseElements(const json& list, const Where& w) {
     RawArt art;
     bool ok = true;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto item = parseElement(list[i], w / ("element " + std::to_string(i + 1)));
+        auto item = parseElement(list[i], w.numbered("element ", static_cast<long long>(i + 1)));
         if (item) art.push_back(std::move(*item));
         else ok = false;
     }
@@ -514,12 +556,12 @@ bool parseKeys(const json& list, Placement& pl, const Where& w) {
     const std::size_t mark = w.mark();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& k = list[i];
-        const Where kw = w / ("keyframe " + std::to_string(i + 1));
+        const Where kw = w.numbered("keyframe ", static_cast<long long>(i + 1));
         if (!requireObject(k, kw)) continue;
         Keyframe key;
         checkFields(k, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "tween"}, kw);
         if (!getInt(k, "frame", key.frame, kw, true)) continue;
-        const Where fw = w / ("keyframe at frame " + std::to_string(key.frame));
+        const Where fw = w.numbered("keyframe at frame ", key.frame);
         getOptNumber(k, "x", key.x, fw);
         getOptNumber(k, "y", key.y, fw);
         getOptScale(k, "scaleX", key.scaleX, fw);
@@ -541,13 +583,16 @@ bool parsePlacement(const json& p, RawClip& clip, const Where& w) {
     if (!requireObject(p, w)) return false;
     const std::size_t mark = w.mark();
     Placement pl;
-    const int kinds = int(p.contains("clip")) + int(p.contains("shape")) + int(p.contains("text"));
+    const json* const clipField = field(p, "clip");
+    const json* const shapeField = field(p, "shape");
+    const json* const textField = field(p, "text");
+    const int kinds = int(clipField != nullptr) + int(shapeField != nullptr) + int(textField != nullptr);
     if (kinds != 1) {
         w.error(kinds == 0 ? "needs one of \"clip\", \"shape\" or \"text\"" : "has more than one of \"clip\", \"shape\" and \"text\"");
         return false;
     }
     std::optional<PendingArt> art;
-    if (p.contains("text")) {
+    if (textField) {
         pl.kind = Placement::Kind::Text;
         checkFields(p, {"name", "text", "font", "size", "color", "bold", "align", "width", "height", "first", "last",
                         "x", "y", "scaleX", "scaleY", "rotation", "alpha", "keys", "visible"},
@@ -573,12 +618,12 @@ bool parsePlacement(const json& p, RawClip& clip, const Where& w) {
         checkFields(p, {"name", "clip", "shape", "first", "last", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                         "keys", "visible"},
                     w);
-        if (p.contains("clip")) {
+        if (clipField) {
             pl.kind = Placement::Kind::Clip;
             getString(p, "clip", pl.className, w);
         } else {
             pl.kind = Placement::Kind::Shape;
-            const json& s = p.at("shape");
+            const json& s = *shapeField;
             PendingArt pending;
             if (s.is_string()) {
                 pending.isRef = true;
@@ -685,14 +730,17 @@ std::optional<json> readJson(const fs::path& path, const Where& w) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    if (!in) {
         w.error("cannot read file");
         return std::nullopt;
     }
+    // Into one buffer of the file's size: a string stream would copy it twice over.
+    std::string text;
+    if (const std::uintmax_t size = fs::file_size(path, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::exception& e) {
         // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
         std::string what = e.what();
@@ -1015,8 +1063,9 @@ private:
     }
 
     // Flattens art into one graphic. What each use copies in is counted before it is copied,
-    // so that a fan-out of uses stops at the cap instead of filling the memory.
-    GraphicPtr build(const std::string& name, const RawArt& art, const Where& where, std::vector<std::string>& chain) {
+    // so that a fan-out of uses stops at the cap instead of filling the memory. The art is
+    // built once: its elements are moved into the graphic, and what is left is freed.
+    GraphicPtr build(const std::string& name, RawArt& art, const Where& where, std::vector<std::string>& chain) {
         // Never negative: nothing is kept that would pass the cap.
         const auto left = [this] { return limits::kMaxArtPoints - artPoints_; };
         const auto tooMuch = [](const Where& at, const std::string& what, std::size_t points) {
@@ -1024,28 +1073,37 @@ private:
                      std::to_string(limits::kMaxArtPoints));
             return nullptr;
         };
-        Graphic g;
-        g.name = name;
+        // Every use is resolved and counted first, so that the elements go in with one
+        // allocation for the lot.
+        std::vector<GraphicPtr> subs(art.size());
+        std::size_t elements = 0;
         bool ok = true;
         std::size_t copied = 0;
-        for (const ArtItem& item : art) {
-            if (const auto* el = std::get_if<ShapeElement>(&item)) {
-                g.elements.push_back(*el);
+        for (std::size_t i = 0; i < art.size(); ++i) {
+            const auto* use = std::get_if<UseRef>(&art[i]);
+            if (!use) {
+                ++elements;
                 continue;
             }
-            const UseRef& use = std::get<UseRef>(item);
-            const GraphicPtr sub = resolvePart(use.part, use.where, chain);
-            if (!sub) {
+            subs[i] = resolvePart(use->part, use->where, chain);
+            if (!subs[i]) {
                 ok = false;
                 continue;
             }
-            const std::size_t points = outlinePoints(*sub);
-            if (copied + points > left()) return tooMuch(use.where, "part " + inQuotes(use.part) + " copied here", points);
+            const std::size_t points = outlinePoints(*subs[i]);
+            if (copied + points > left()) return tooMuch(use->where, "part " + inQuotes(use->part) + " copied here", points);
             copied += points;
-            appendTransformed(g, *sub, use.matrix);
+            elements += subs[i]->elements.size();
         }
         if (!ok) return nullptr;
-        g.finalise();
+        Graphic g;
+        g.name = name;
+        g.elements.reserve(elements);
+        for (std::size_t i = 0; i < art.size(); ++i) {
+            if (auto* el = std::get_if<ShapeElement>(&art[i])) appendElement(g, std::move(*el));
+            else appendTransformed(g, *subs[i], std::get<UseRef>(art[i]).matrix);
+        }
+        art = RawArt{};
         const std::size_t points = outlinePoints(g);
         if (points > left()) return tooMuch(where, "this art", points);
         const Rect& b = g.bounds;

@@ -2,6 +2,8 @@
 // baked through a mirrored transform.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/Graphic.h"
 #include "runtime/PathData.h"
 
@@ -161,6 +163,89 @@ TEST(GraphicTransform, GradientsMoveWithTheArt) {
     const Paint& linear = dst.elements[1].fill;
     EXPECT_NEAR(linear.p1.x, 100, 1e-9);
     EXPECT_NEAR(linear.p1.y, 80, 1e-9);
+}
+
+// Uses of uses share their part's commands and see them through each use in turn: what
+// they read, bound and hit must be what copying the points through each use gave.
+TEST(GraphicTransform, UsesOfUsesReadAsPointsCopiedThroughEach) {
+    ShapeElement curve = filled(pathOf("M0 0 C 10 40 60 40 70 0 L 70 -20 Z"));
+    curve.stroke.kind = Paint::Kind::Solid;
+    curve.strokeWidth = 3;
+    const Graphic part = graphicOf({curve, filled(ellipsePath(20, 10, 7, 4))});
+    const Matrix inner = Matrix::fromTransform(12.5, -3.25, 1.3, 1.3, 33);
+    const Matrix outer = Matrix::fromTransform(401.75, 210.5, -0.7, 0.7, -71);
+
+    Graphic middle;
+    appendTransformed(middle, part, inner);
+    Graphic shared;
+    appendTransformed(shared, middle, outer);
+
+    // The same art with every point copied through one use after the other.
+    std::vector<ShapeElement> copied;
+    for (const ShapeElement& from : part.elements) {
+        std::vector<PathCommand> commands;
+        for (const PathCommand& c : from.path) {
+            PathCommand moved = c;
+            for (Point& q : moved.p) q = outer.apply(inner.apply(q));
+            commands.push_back(moved);
+        }
+        ShapeElement e = from;
+        e.path = std::move(commands);
+        e.strokeWidth = from.strokeWidth * std::sqrt(std::abs(inner.determinant())) * std::sqrt(std::abs(outer.determinant()));
+        copied.push_back(e);
+    }
+    const Graphic expected = graphicOf(copied);
+
+    ASSERT_EQ(shared.elements.size(), expected.elements.size());
+    for (std::size_t i = 0; i < shared.elements.size(); ++i) {
+        const ShapeElement& got = shared.elements[i];
+        const ShapeElement& want = expected.elements[i];
+        ASSERT_EQ(got.path.size(), want.path.size());
+        for (std::size_t j = 0; j < got.path.size(); ++j) {
+            EXPECT_EQ(got.path[j].op, want.path[j].op);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(got.path[j].p[k].x, want.path[j].p[k].x) << "element " << i << ", command " << j;
+                EXPECT_EQ(got.path[j].p[k].y, want.path[j].p[k].y) << "element " << i << ", command " << j;
+            }
+        }
+        EXPECT_EQ(got.bounds, want.bounds) << "element " << i;
+        EXPECT_EQ(got.outlinePoints, want.outlinePoints) << "element " << i;
+    }
+    EXPECT_EQ(shared.bounds, expected.bounds);
+    const Point inside = outer.apply(inner.apply(Point{20, 10}));
+    EXPECT_TRUE(shared.contains(inside));
+    EXPECT_EQ(shared.contains(inside), expected.contains(inside));
+    // The part and the use between are as they were.
+    EXPECT_EQ(part.elements[1].path[0].p[0].x, 27);
+    EXPECT_EQ(middle.elements[1].path.size(), part.elements[1].path.size());
+}
+
+// Changing a path that shares its commands changes that path alone.
+TEST(GraphicPath, ChangingASharedPathLeavesTheOthers) {
+    const Graphic part = graphicOf({filled(rectPath(0, 0, 10, 10))});
+    Graphic placed;
+    appendTransformed(placed, part, Matrix::fromTransform(100, 0, 2, 2, 0));
+    const std::size_t commands = part.elements[0].path.size();
+
+    Path grown = placed.elements[0].path;
+    grown.push_back(PathCommand{PathCommand::Op::Line, {{1, 2}}});
+    EXPECT_EQ(grown.size(), commands + 1);
+    EXPECT_EQ(placed.elements[0].path.size(), commands);
+    EXPECT_EQ(part.elements[0].path.size(), commands);
+    // A changed path keeps the commands as it saw them.
+    EXPECT_EQ(grown[0].p[0].x, 100);
+    EXPECT_EQ(grown[commands].p[0].y, 2);
+
+    Path moved = part.elements[0].path;
+    for (PathCommand& c : moved) c.p[0].x += 5;
+    EXPECT_EQ(moved[0].p[0].x, 5);
+    EXPECT_EQ(part.elements[0].path[0].p[0].x, 0);
+    EXPECT_EQ(placed.elements[0].path[0].p[0].x, 100);
+
+    Path shortened = part.elements[0].path;
+    shortened.pop_back();
+    EXPECT_EQ(shortened.size(), commands - 1);
+    EXPECT_EQ(part.elements[0].path.size(), commands);
 }
 
 }  // namespace

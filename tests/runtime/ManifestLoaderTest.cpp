@@ -374,6 +374,28 @@ std::string partOf(const std::string& geometry) {
 
 const std::string kSoundLib = R"({"files": [], "sounds": "sounds.json"})";
 
+// Items numbered in their list, the message whole: one is kept for a check after its file is read.
+INSTANTIATE_TEST_SUITE_P(
+    Locations, BrokenManifest,
+    ::testing::Values(
+        BrokenCase{"KeyframeNotAnObject",
+                   {{"library.json", kLib}, {"a.json", sunPlaced(R"("keys": [{"frame": 1}, 5])")}},
+                   {"a.json: clip \"A\", child \"sun\", keyframe 2: must be an object, not 5"}},
+        BrokenCase{"KeyframeWithoutFrame",
+                   {{"library.json", kLib}, {"a.json", sunPlaced(R"("keys": [{"x": 4}])")}},
+                   {"a.json: clip \"A\", child \"sun\", keyframe 1: missing field \"frame\""}},
+        BrokenCase{"ElementOfTwoShapes",
+                   {{"library.json", kLib},
+                    {"a.json", partsFile(R"({"name": "p", "elements": [)" + drawn(R"("rect": [0, 0, 1, 1])") + ", " +
+                                         drawn(R"("circle": [0, 0, 1], "rect": [0, 0, 1, 1])") + "]}")}},
+                   {"a.json: part \"p\", element 2: has more than one shape (rect and circle)"}},
+        BrokenCase{"LaterUseOfUnknownPart",
+                   {{"library.json", kLib},
+                    {"a.json", R"({"parts": [)" + kSun + R"(, {"name": "house", "elements": [)" +
+                                   drawn(R"("rect": [0, 0, 1, 1])") + R"(, {"use": "sun"}, {"use": "windo", "x": 3}]}]})"}},
+                   {"a.json: part \"house\", element 3: unknown part \"windo\""}}),
+    [](const ::testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, BrokenManifest,
     ::testing::Values(

@@ -24,7 +24,7 @@ void setColor(cairo_t* cr, const runtime::Color& c, double alpha = 1.0) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0 * alpha);
 }
 
-void buildPath(cairo_t* cr, const std::vector<runtime::PathCommand>& path) {
+void buildPath(cairo_t* cr, const runtime::Path& path) {
     cairo_new_path(cr);
     for (const auto& cmd : path) {
         switch (cmd.op) {
