@@ -855,24 +855,32 @@ TEST_F(RenderTest, ANewSceneTooBigForOneFrameComesWhenItsRastersAreMade) {
 // on show never waits for it.
 TEST_F(RenderTest, APreparedSceneComesAtOnce) {
     shape(stage(), graphic("card", {rect(0, 0, 800, 480, solid(250, 230, 40))}));
-    auto next = bigScene(player, 60);
-    SoftwareTarget target(800, 480);
-    SdlRenderer sdl(target.renderer());
-    for (int frame = 0; frame < 12; ++frame) {
-        target.drawOnce(sdl, stage());
-        EXPECT_FALSE(sdl.stats().held) << "frame " << frame;
-        sdl.prepare(*next);
-    }
-    // Frames the window skips (nothing changed) still prepare.
-    for (int frame = 0; frame < 4; ++frame) sdl.prepare(*next);
+    auto card = stage().getChildAt(0);
+    // Baked (the software renderer's way) and by scale bucket (the GPU's).
+    for (const bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "by scale bucket");
+        stage().removeChildren();
+        stage().addChild(card);
+        auto next = bigScene(player, 60);
+        SoftwareTarget target(800, 480);
+        SdlRenderer sdl(target.renderer());
+        sdl.setBakesTransforms(bake);
+        for (int frame = 0; frame < 12; ++frame) {
+            target.drawOnce(sdl, stage());
+            EXPECT_FALSE(sdl.stats().held) << "frame " << frame;
+            sdl.prepare(*next);
+        }
+        // Frames the window skips (nothing changed) still prepare.
+        for (int frame = 0; frame < 4; ++frame) sdl.prepare(*next);
 
-    stage().removeChildren();
-    stage().addChild(next);
-    target.drawOnce(sdl, stage());
-    EXPECT_FALSE(sdl.stats().held);
-    EXPECT_EQ(sdl.stats().rasterised, 0u);
-    const CairoPicture reference(stage(), 1.0);
-    EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+        stage().removeChildren();
+        stage().addChild(next);
+        target.drawOnce(sdl, stage());
+        EXPECT_FALSE(sdl.stats().held);
+        EXPECT_EQ(sdl.stats().rasterised, 0u);
+        const CairoPicture reference(stage(), 1.0);
+        EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
+    }
 }
 
 // A transform that would put no point of the ink half a pixel away from one baked reuses

@@ -587,7 +587,9 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         const auto& graphic = static_cast<const runtime::Shape&>(o).graphic();
         if (!graphic) break;
         if (bake_) entry = bakedGraphicEntry(graphic, m);
-        if (!entry && !preparing_) {
+        // Prepared, a shape refused its baked raster waits for its turn rather than get one
+        // to draw it transformed from.
+        if (!entry && (!preparing_ || !bake_)) {
             entry = graphicEntry(graphic, m);
             transformed = true;
         }
