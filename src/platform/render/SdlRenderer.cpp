@@ -333,6 +333,8 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     newArea_ = 0;
     unlimited_ = false;
     stats_.full = false;
+    // The picture waits for a new scene: it goes on waiting while the scene is short.
+    const bool holding = stats_.held;
     stats_.held = false;
 
     // With a logical size set, SDL's render scale is the letterbox scale: device pixels
@@ -366,7 +368,7 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
         const Matrix toDevice = Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix();
         collect(stageRoot, toDevice, 1.0, nullptr, 0);
         // With no picture made yet there is none to wait in the new one's place.
-        if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding_ && newArea_ < kHoldShare * width * height))) {
+        if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding && newArea_ < kHoldShare * width * height))) {
             // Again with every raster; the changes the first look found stay found.
             short_ = false;
             unlimited_ = true;
@@ -389,33 +391,24 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
             // whole picture is composited again.
             stats_.held = true;
             stats_.transformed = 0;
-            holding_ = true;
             redrawAll_ = true;
-            if (kept) {
-                const SDL_Rect place{placeX_, placeY_, width_, height_};
-                SDL_RenderCopy(renderer_, target_.get(), nullptr, &place);
-            }
-            evict();
-            stats_.textures = graphics_.size() + texts_.size() + bitmaps_.size();
-            stats_.bytes = bytes_;
-            return;
-        }
-        holding_ = false;
-        pictured_ = true;
-        drawnRevision_ = revision;
-        stats_.transformed = static_cast<std::size_t>(
-            std::count_if(items_.begin(), items_.end(), [](const Item& i) { return !i.copy; }));
-        const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
-        if (cpu_) {
-            compositeOnCpu(redrawAll_ ? std::vector<SDL_Rect>{whole} : rectanglesHoldingTransformedDraws());
-            redrawAll_ = false;
-        } else if (!kept) {
-            composite({whole});
-        } else if (redrawAll_) {
-            composite({whole});
-            redrawAll_ = false;
         } else {
-            composite(bake_ ? rectanglesHoldingTransformedDraws() : dirtyRectangles());
+            pictured_ = true;
+            drawnRevision_ = revision;
+            stats_.transformed = static_cast<std::size_t>(
+                std::count_if(items_.begin(), items_.end(), [](const Item& i) { return !i.copy; }));
+            const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
+            if (cpu_) {
+                compositeOnCpu(redrawAll_ ? std::vector<SDL_Rect>{whole} : rectanglesHoldingTransformedDraws());
+                redrawAll_ = false;
+            } else if (!kept) {
+                composite({whole});
+            } else if (redrawAll_) {
+                composite({whole});
+                redrawAll_ = false;
+            } else {
+                composite(bake_ ? rectanglesHoldingTransformedDraws() : dirtyRectangles());
+            }
         }
     }
     if (kept) {
@@ -581,6 +574,16 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     if (a == 0) return;
     const Entry* entry = nullptr;
     bool transformed = !bake_;
+    // A raster this frame could not afford: the frame is short, by so much more of what is
+    // new to the picture (`box`, in own space) if the object is.
+    const auto wentWithout = [&](const Rect& box) {
+        if (preparing_) return;
+        short_ = true;
+        if (!box.empty() && !shown_.contains(&o)) {
+            const Rect device = m.apply(box);
+            newArea_ += device.width * device.height;
+        }
+    };
     switch (o.kind()) {
     case DisplayObject::Kind::Container: return;
     case DisplayObject::Kind::Shape: {
@@ -593,25 +596,16 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
             entry = graphicEntry(graphic, m);
             transformed = true;
         }
-        if (!entry && !preparing_) {
-            short_ = true;
-            if (const Rect* ink = inkOf(graphic); ink && !shown_.contains(&o)) {
-                const Rect box = m.apply(*ink);
-                newArea_ += box.width * box.height;
-            }
+        if (!entry) {
+            const Rect* ink = inkOf(graphic);
+            wentWithout(ink ? *ink : Rect{});
         }
         break;
     }
     case DisplayObject::Kind::Text: {
         entry = textEntry(o, m);
-        if (!entry && !preparing_) {
-            short_ = true;
-            if (!shown_.contains(&o)) {
-                const auto& field = static_cast<const runtime::TextField&>(o);
-                const Rect box = m.apply(Rect{0, 0, field.boxWidth(), field.boxHeight()});
-                newArea_ += box.width * box.height;
-            }
-        }
+        const auto& field = static_cast<const runtime::TextField&>(o);
+        if (!entry) wentWithout(Rect{0, 0, field.boxWidth(), field.boxHeight()});
         break;
     }
     case DisplayObject::Kind::Bitmap: {
@@ -1147,8 +1141,9 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     // A graphic first shown this frame bakes every transform it shows at.
     const bool later = record.firstBaked != 0 && record.firstBaked != frame_;
     const Matrix linear = fromQuantised(key.linear);
+    const Rect box = linear.apply(ink);
     const bool refused = (later && laterBakes_ >= kLaterBakesPerFrame) ||
-                         (!ink.empty() && !affords(linear.apply(ink).width * linear.apply(ink).height, commandsOf(*graphic)));
+                         (!ink.empty() && !affords(box.width * box.height, commandsOf(*graphic)));
     if (refused) {
         if (!nearest || nearestError > kStandInError) return nullptr;
         nearest->lastUsed = frame_;
@@ -1162,7 +1157,7 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     if (!record.ink.empty() && std::abs(linear.determinant()) > 1e-9) {
         // Rastered in device pixels around the object's origin.
         const runtime::Graphic& g = *graphic;
-        e = rasterise(1.0, linear.apply(record.ink), [&g, &linear](cairo_t* cr) {
+        e = rasterise(1.0, box, [&g, &linear](cairo_t* cr) {
             const cairo_matrix_t cm = CairoPainter::toCairo(linear);
             cairo_transform(cr, &cm);
             CairoPainter::drawGraphic(cr, g);

@@ -236,7 +236,6 @@ private:
     bool short_ = false;    // this frame went without a raster it needed
     long shortCost_ = 0;    // the raster work it went without
     double newArea_ = 0;    // device pixels of objects it shows for the first time
-    bool holding_ = false;  // the picture waits for a new scene
     bool pictured_ = false;  // a picture was made: one that could wait in its place
     bool unlimited_ = false;  // the frame makes every raster it needs
     bool preparing_ = false;
