@@ -203,8 +203,9 @@ private:
         frameAndPrepare();
         CALLGRIND_DUMP_STATS_AT(label.c_str());
         const auto& s = compositor_.renderer().stats();
-        std::printf("%s rects %zu pixels %zu draws %zu opaque %zu rasterised %zu transformed %zu%s\n", label.c_str(),
-                    s.rects, s.pixels, s.draws, s.opaqueCopies, s.rasterised, s.transformed, s.full ? " full" : s.held ? " held" : "");
+        std::printf("%s rects %zu pixels %zu draws %zu opaque %zu rasterised %zu transformed %zu cached %.1f MB%s\n",
+                    label.c_str(), s.rects, s.pixels, s.draws, s.opaqueCopies, s.rasterised, s.transformed,
+                    static_cast<double>(s.bytes) / 1e6, s.full ? " full" : s.held ? " held" : "");
         if (cairoEvery_ > 0 && ++frames_ % cairoEvery_ == 0) {
             CALLGRIND_ZERO_STATS;
             cairo_.render(stage);

@@ -106,9 +106,13 @@ public:
 
     // The player's revision (Player::revision) at the last change of how this object and
     // everything beneath it show: transform, mirror, visibility, alpha, clip, content, being
-    // added or moved in its parent's order. A renderer redraws an object when it or one of
-    // its parents changed since the revision it drew; removals it finds by their absence.
+    // added or moved in its parent's order. A renderer looks at the stage again when the
+    // player's revision moved on since the one it drew, and compares what each object draws
+    // with what it drew; removals it finds by their absence.
     [[nodiscard]] std::uint64_t changedAt() const { return changedAt_; }
+    // The revision at which it last took a place in a parent's order (added, or moved among
+    // its siblings): what shows above and beneath it may differ though nothing of its own did.
+    [[nodiscard]] std::uint64_t placedAt() const { return placedAt_; }
 
     // --- timeline bookkeeping, used by MovieClip ---
     [[nodiscard]] bool scripted() const { return scripted_; }
@@ -146,6 +150,7 @@ private:
     MovieClip* placementOwner_ = nullptr;
     int placementIndex_ = -1;
     std::uint64_t changedAt_ = 0;
+    std::uint64_t placedAt_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -39,6 +39,7 @@ DisplayObject& DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int in
 void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
     child->parent_ = this;
     child->changed();
+    child->placedAt_ = child->changedAt_;
     children_.insert(children_.begin() + index, std::move(child));
 }
 
@@ -76,6 +77,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject& child, int index) {
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index out of range");
     if (index == from) return;
     child.changed();
+    child.placedAt_ = child.changedAt_;
     auto keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(keep));

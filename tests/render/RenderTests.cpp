@@ -453,6 +453,39 @@ TEST_F(RenderTest, AFrameWithNoChangeDrawsNothingAndAChangeRedrawsItsPlaceOnly) 
     EXPECT_TRUE(sdl.stats().full);
 }
 
+// What a frame draws is decided by what each object draws, not by what was set: a change
+// that leaves every pixel where it was draws nothing, and a new place in the order of
+// drawing, which moves no pixel of the object's own, redraws it.
+TEST_F(RenderTest, AChangeThatShowsNothingDrawsNothingAndARaiseRedrawsTheOverlap) {
+    auto& s = stage();
+    shape(s, graphic("ground", {rect(0, 0, 800, 480, solid(250, 250, 250))}));
+    auto group = sprite(s, 100, 100);
+    auto red = shape(*group, graphic("red", {rect(0, 0, 60, 60, solid(220, 0, 0))}));
+    shape(*group, graphic("blue", {rect(30, 30, 60, 60, solid(0, 0, 220))}));
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    ASSERT_EQ(target.pixel(145, 145) & 0xffffffu, 0x0000dcu) << "blue over red";
+
+    // A parent moved a fraction of a pixel, a child moved and back within the frame.
+    group->setX(100.2);
+    red->setY(4);
+    red->setY(0);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rects, 0u);
+    EXPECT_EQ(sdl.stats().draws, 0u);
+
+    // Red raised above blue: nothing of either moved, the overlap turns red.
+    group->setChildIndex(*red, 1);
+    target.draw(sdl, stage());
+    EXPECT_EQ(target.pixel(145, 145) & 0xffffffu, 0xdc0000u);
+    EXPECT_FALSE(sdl.stats().full);
+    // The group put under the ground: a parent's new place counts for its children.
+    s.setChildIndex(*group, 0);
+    target.draw(sdl, stage());
+    EXPECT_EQ(target.pixel(145, 145) & 0xffffffu, 0xfafafau);
+}
+
 // Past the largest texture the compositor makes there is no picture to keep: every frame
 // is drawn whole straight into the output, and rasters too large are drawn scaled up.
 TEST_F(RenderTest, WithoutAKeptPictureEveryFrameIsDrawnWhole) {
@@ -547,6 +580,33 @@ INSTANTIATE_TEST_SUITE_P(Flips, MirrorTest,
                                            MirrorCase{"ScaleYMinus1", 1, -1, 420, 220, 380, 260},
                                            MirrorCase{"Both", -1, -1, 380, 220, 420, 260}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A clip that cuts nothing of a shape changes nothing of how it is drawn: baked and copied
+// under a turned clip, by its own outline when drawn transformed.
+TEST_F(RenderTest, AClipThatCutsNothingIsDrawnAsIfThereWereNone) {
+    auto& s = stage();
+    shape(s, graphic("ground", {rect(0, 0, 800, 480, solid(250, 250, 250))}));
+    auto turned = sprite(s, 300, 200);
+    turned->setRotation(20);
+    turned->setClipRect(runtime::Rect{-150, -150, 300, 300});
+    shape(*turned, graphic("inside", {ellipse(0, 0, 40, 30, solid(0, 120, 200), solid(0, 0, 0), 2)}));
+    auto cut = shape(*turned, graphic("cut", {rect(100, -20, 120, 40, solid(200, 60, 0))}));
+    for (const bool bake : {true, false}) {
+        SCOPED_TRACE(bake ? "baked" : "transformed");
+        SoftwareTarget target(800, 480);
+        SdlRenderer sdl(target.renderer());
+        sdl.setBakesTransforms(bake);
+        cut->setVisible(false);
+        target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().transformed, bake ? 0u : 2u);
+        EXPECT_LT(compare(CairoPicture(stage(), 1.0), target, 800, 480, 48).farShare, 0.002);
+        // One the clip cuts is drawn through the cut polygon.
+        cut->setVisible(true);
+        target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().transformed, bake ? 1u : 3u);
+        EXPECT_LT(compare(CairoPicture(stage(), 1.0), target, 800, 480, 48).farShare, 0.002);
+    }
+}
 
 TEST_F(RenderTest, InvisibleObjectsAndTheirChildrenAreNotDrawn) {
     auto red = graphic("red", {rect(0, 0, 50, 50, solid(255, 0, 0))});

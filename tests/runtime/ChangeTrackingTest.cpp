@@ -96,6 +96,15 @@ TEST_F(ChangeTracking, AddedChildrenAreStampedAndARemovalMovesTheRevisionOn) {
     box->addChild(dot);
     EXPECT_EQ(dot->changedAt(), p().revision());
     EXPECT_LT(box->changedAt(), dot->changedAt()) << "the parent itself did not change";
+    EXPECT_EQ(dot->placedAt(), dot->changedAt());
+    // A move is a change but no new place in the order; a raise is both.
+    auto top = std::make_shared<Shape>(p(), rectGraphic(0, 0, 4, 4));
+    box->addChild(top);
+    const std::uint64_t placed = dot->placedAt();
+    dot->setX(3);
+    EXPECT_EQ(dot->placedAt(), placed);
+    box->setChildIndex(*dot, 1);
+    EXPECT_EQ(dot->placedAt(), p().revision());
     const std::uint64_t before = p().revision();
     box->removeChild(*dot);
     EXPECT_GT(p().revision(), before);

@@ -21,18 +21,23 @@ using runtime::Matrix;
 using runtime::Point;
 using runtime::Rect;
 
-// Entries unused for this many frames (3 s) go; so does the oldest beyond the budget.
-constexpr std::uint64_t kIdleFrames = 75;
+// Entries unused for this many frames (6 s) go; so does the oldest beyond the budget. A
+// character's loops come round within that, and find their rasters made.
+constexpr std::uint64_t kIdleFrames = 150;
 constexpr std::size_t kBudgetBytes = 96u << 20;
 // New transforms of graphics shown before that a frame bakes; the rest wait, transformed.
 constexpr int kLaterBakesPerFrame = 12;
 // A baked raster stands in for a transform that would move no point of the ink further
 // than this (device pixels): a tween turning or scaling a little a frame reuses rasters.
-constexpr double kReuseError = 0.5;
+constexpr double kReuseError = 1.0;
 // Past a frame's bakes, a baked raster this near, turned the same way, stands in until the
 // transform's turn comes (a pose a frame or two behind); one further off or mirrored
 // would show wrong, and the graphic is drawn transformed instead.
 constexpr double kStandInError = 12.0;
+// How far a curve flattened for a raster may stray from the true one, in device pixels:
+// under antialiasing a quarter pixel does not show, and it makes rasters of curved
+// outlines a good deal cheaper than Cairo's tenth.
+constexpr double kCurveTolerance = 0.25;
 // Baked transforms a graphic remembers to look among.
 constexpr std::size_t kRememberedBakes = 64;
 // Raster work a frame does at most, in device pixels rastered, kCommandCost a path command
@@ -113,6 +118,17 @@ std::vector<V> clipToPolygon(std::vector<V> in, const std::vector<Point>& clip) 
         in.swap(out);
     }
     return in;
+}
+
+// Clips `quad` to `clip`; whether that cut anything away (a polygon wholly inside comes
+// out as it went in).
+bool cutTo(std::vector<ClipVertex>& quad, const std::vector<Point>& clip) {
+    std::vector<ClipVertex> kept = clipToPolygon(quad, clip);
+    const bool cut = kept.size() != quad.size() ||
+                     !std::equal(kept.begin(), kept.end(), quad.begin(),
+                                 [](const ClipVertex& p, const ClipVertex& q) { return p.x == q.x && p.y == q.y; });
+    quad.swap(kept);
+    return cut;
 }
 
 bool isUpright(const std::vector<Point>& quad) {
@@ -548,12 +564,12 @@ bool SdlRenderer::bitmapsChanged() const {
 // --- what a frame draws ------------------------------------------------------------
 
 void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parentAlpha, const Polygon* clip,
-                          std::uint64_t stamp) {
+                          std::uint64_t placed) {
     if (!o.visible()) return;
     const double alpha = parentAlpha * o.alpha();
     if (alpha <= 0) return;
     if (std::abs(m.determinant()) < 1e-12) return;
-    stamp = std::max(stamp, o.changedAt());
+    placed = std::max(placed, o.placedAt());
 
     Polygon ownClip;
     if (const auto& r = o.clipRect()) {
@@ -566,7 +582,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
 
     if (o.kind() == DisplayObject::Kind::Container) {
         for (const auto& child : static_cast<const runtime::DisplayObjectContainer&>(o).children()) {
-            if (child) collect(*child, m * child->localMatrix(), alpha, clip, stamp);
+            if (child) collect(*child, m * child->localMatrix(), alpha, clip, placed);
         }
         return;
     }
@@ -622,16 +638,16 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     // Baked rasters (and bitmaps at their own size) are copied; bucket rasters transformed,
     // and so is a baked one that had to be made smaller than its device size.
     if (transformed) {
-        addQuad(o, *entry, m, a, clip, stamp);
+        addQuad(o, *entry, m, a, clip, placed);
     } else if (entry->width == std::lround(entry->area.width) && entry->height == std::lround(entry->area.height)) {
-        addCopy(o, *entry, m, a, clip, stamp);
+        addCopy(o, *entry, m, a, clip, placed);
     } else {
-        addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, stamp);
+        addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, placed);
     }
 }
 
 void SdlRenderer::addCopy(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
-                          const Polygon* clip, std::uint64_t stamp) {
+                          const Polygon* clip, std::uint64_t placed) {
     // An upright copy at whole device pixels, so SDL copies it texel for texel.
     const int w = static_cast<int>(std::lround(e.area.width)), h = static_cast<int>(std::lround(e.area.height));
     SDL_Rect dst{static_cast<int>(std::lround(m.tx + e.area.x)), static_cast<int>(std::lround(m.ty + e.area.y)), w, h};
@@ -652,16 +668,18 @@ void SdlRenderer::addCopy(const DisplayObject& o, const Entry& e, const Matrix& 
                                         {double(dst.x + w), double(dst.y), 1, 0},
                                         {double(dst.x + w), double(dst.y + h), 1, 1},
                                         {double(dst.x), double(dst.y + h), 0, 1}};
-        quad = clipToPolygon(std::move(quad), *clip);
-        if (quad.size() >= 3) addPolygon(o, e, quad, Matrix{1, 0, 0, 1, double(dst.x), double(dst.y)}, alpha, stamp);
-        return;
+        // Inside the clip whole, it is copied as if there were none.
+        if (cutTo(quad, *clip)) {
+            if (quad.size() >= 3) addPolygon(o, e, quad, Matrix{1, 0, 0, 1, double(dst.x), double(dst.y)}, alpha, placed);
+            return;
+        }
     }
     if (!overlaps(dst, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
-    addItem(Item{&o, &e, dst, src, 0, 0, Matrix{}, alpha, true, e.version}, stamp);
+    addItem(Item{&o, &e, dst, src, 0, 0, Matrix{}, alpha, true, e.version}, placed);
 }
 
 void SdlRenderer::addQuad(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
-                          const Polygon* clip, std::uint64_t stamp) {
+                          const Polygon* clip, std::uint64_t placed) {
     const Rect& r = e.area;
     std::vector<ClipVertex> quad = {{r.x, r.y, 0, 0}, {r.right(), r.y, 1, 0}, {r.right(), r.bottom(), 1, 1},
                                     {r.x, r.bottom(), 0, 1}};
@@ -673,23 +691,24 @@ void SdlRenderer::addQuad(const DisplayObject& o, const Entry& e, const Matrix& 
     // Mirroring turns the quad over; SDL's software triangles sample a reversed winding
     // wrongly (texels repeat and skip), so keep every quad the same way round.
     if (m.determinant() < 0) std::reverse(quad.begin(), quad.end());
-    if (clip) quad = clipToPolygon(std::move(quad), *clip);
+    // Drawn by its own outline unless a clip cuts into it.
+    const bool cut = clip && cutTo(quad, *clip);
     if (quad.size() < 3 || e.width <= 0 || e.height <= 0) return;
     const Matrix texelsToOwn{r.width / e.width, 0, 0, r.height / e.height, r.x, r.y};
-    addPolygon(o, e, quad, m * texelsToOwn, alpha, stamp, clip == nullptr);
+    addPolygon(o, e, quad, m * texelsToOwn, alpha, placed, !cut);
 }
 
 void SdlRenderer::addPolygon(const DisplayObject& o, const Entry& e, const std::vector<ClipVertex>& polygon,
-                             const Matrix& map, std::uint8_t alpha, std::uint64_t stamp, bool outline) {
+                             const Matrix& map, std::uint8_t alpha, std::uint64_t placed, bool outline) {
     const SDL_Rect bounds = pixelsOf(polygon);
     if (!overlaps(bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})) return;
     Item item{&o, &e, bounds, SDL_Rect{0, 0, 0, 0}, static_cast<std::uint32_t>(polygons_.size()),
               static_cast<std::uint32_t>(polygon.size()), map, alpha, false, e.version, outline};
     polygons_.insert(polygons_.end(), polygon.begin(), polygon.end());
-    addItem(item, stamp);
+    addItem(item, placed);
 }
 
-void SdlRenderer::addItem(Item item, std::uint64_t stamp) {
+void SdlRenderer::addItem(Item item, std::uint64_t placed) {
     if (snapshotting_) {
         items_.push_back(item);
         return;
@@ -697,13 +716,39 @@ void SdlRenderer::addItem(Item item, std::uint64_t stamp) {
     auto [it, added] = shown_.try_emplace(item.object);
     Shown& s = it->second;
     if (added) newArea_ += static_cast<double>(area(intersect(item.bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})));
-    // Changed since the picture was drawn, or drawn differently for any other reason.
-    if (added || stamp > drawnRevision_ || s.entry != item.entry || s.alpha != item.alpha ||
-        s.version != item.version || !sameRect(s.bounds, item.bounds)) {
+    const ClipVertex* const vertices = polygons_.data() + item.firstVertex;
+    const auto samePolygon = [&] {
+        return s.polygon.size() == item.vertexCount &&
+               std::equal(s.polygon.begin(), s.polygon.end(), vertices, [](const ClipVertex& p, const ClipVertex& q) {
+                   return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v;
+               });
+    };
+    const auto sameMap = [](const Matrix& p, const Matrix& q) {
+        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+    };
+    // Drawn otherwise than in the picture, or put in a new place in the order of drawing.
+    const bool same = !added && placed <= drawnRevision_ && s.entry == item.entry && s.alpha == item.alpha &&
+                      s.version == item.version && sameRect(s.bounds, item.bounds) && s.copy == item.copy &&
+                      (item.copy ? sameRect(s.src, item.src)
+                                 : s.outline == item.outline && sameMap(s.map, item.map) && samePolygon());
+    if (!same) {
         if (!added) addDirty(s.bounds);
         addDirty(item.bounds);
+        s.bounds = item.bounds;
+        s.src = item.src;
+        s.entry = item.entry;
+        s.version = item.version;
+        s.alpha = item.alpha;
+        s.copy = item.copy;
+        s.outline = item.outline;
+        s.map = item.map;
+        if (item.copy) {
+            s.polygon.clear();
+        } else {
+            s.polygon.assign(vertices, vertices + item.vertexCount);
+        }
     }
-    s = Shown{item.bounds, item.entry, item.version, item.alpha, visit_};
+    s.visit = visit_;
     items_.push_back(item);
 }
 
@@ -984,13 +1029,12 @@ void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr)
         // Sampled through its transform (never cut by the rectangle, see
         // rectanglesHoldingTransformedDraws).
         cairo_save(cr);
-        if (item.outline) {
-            // Nothing shows outside the raster (its border is clear): the pixels it may
-            // touch, painted without a polygon's coverage mask.
-            const SDL_Rect d = intersect(item.bounds, rect);
-            cairo_rectangle(cr, d.x, d.y, d.w, d.h);
-        } else {
-            cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+        // The pixels it may touch: a clip no larger keeps Cairo's masks small.
+        const SDL_Rect d = intersect(item.bounds, rect);
+        cairo_rectangle(cr, d.x, d.y, d.w, d.h);
+        if (!item.outline) {
+            // Cut by a clip: through the polygon's coverage. Else nothing shows outside
+            // the raster (its border is clear), and the box is painted without a mask.
             cairo_clip(cr);
             for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
                 const ClipVertex& v = polygons_[item.firstVertex + i];
@@ -1311,6 +1355,7 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
+    cairo_set_tolerance(cr, kCurveTolerance);
     cairo_translate(cr, -x0, -y0);
     cairo_scale(cr, scale, scale);
     draw(cr);

@@ -177,24 +177,33 @@ private:
         std::uint64_t version;  // bitmaps: the pixels' version
         bool outline = false;   // polygons: the raster's own outline, cut by no clip
     };
-    // What an object looked like when last drawn, to see what changed.
+    // What an object looked like when last drawn, to see what changed: how it was drawn,
+    // whole, so that a change that shows nothing (a move of a fraction of a pixel, a
+    // parent's move that leaves it where it was) draws nothing.
     struct Shown {
-        SDL_Rect bounds;
-        const Entry* entry;
-        std::uint64_t version;
-        std::uint8_t alpha;
-        std::uint64_t visit;
+        SDL_Rect bounds{};
+        SDL_Rect src{};
+        const Entry* entry = nullptr;
+        std::uint64_t version = 0;
+        std::uint8_t alpha = 0;
+        bool copy = true;
+        bool outline = false;                     // polygons only
+        runtime::Matrix map;                      // the same
+        std::vector<detail::ClipVertex> polygon;  // the same
+        std::uint64_t visit = 0;
     };
 
+    // `placed`: the latest revision at which the object or a parent took a new place in
+    // the order of drawing (DisplayObject::placedAt).
     void collect(const runtime::DisplayObject& o, const runtime::Matrix& m, double parentAlpha, const Polygon* clip,
-                 std::uint64_t stamp);
-    void addItem(Item item, std::uint64_t stamp);
+                 std::uint64_t placed);
+    void addItem(Item item, std::uint64_t placed);
     void addCopy(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
-                 const Polygon* clip, std::uint64_t stamp);
+                 const Polygon* clip, std::uint64_t placed);
     void addQuad(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
-                 const Polygon* clip, std::uint64_t stamp);
+                 const Polygon* clip, std::uint64_t placed);
     void addPolygon(const runtime::DisplayObject& o, const Entry& e, const std::vector<detail::ClipVertex>& polygon,
-                    const runtime::Matrix& map, std::uint8_t alpha, std::uint64_t stamp, bool outline = false);
+                    const runtime::Matrix& map, std::uint8_t alpha, std::uint64_t placed, bool outline = false);
     void addDirty(SDL_Rect r);
     std::vector<SDL_Rect> dirtyRectangles();
     // The same, grown until each transformed draw they touch lies inside one of them.
