@@ -1151,19 +1151,23 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     const Rect& ink = record.ink;
     // Found by arithmetic first: only the nearest is looked up (one that was evicted is
     // forgotten, and the next nearest tried).
+    // Compared squared, in steps of the quantised transform: one square root at the end.
+    const Point corners[4] = {{ink.x, ink.y}, {ink.right(), ink.y}, {ink.x, ink.bottom()}, {ink.right(), ink.bottom()}};
     while (!record.baked.empty()) {
         std::size_t best = record.baked.size();
+        double bestSquared = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < record.baked.size(); ++i) {
             const auto& b = record.baked[i];
             if ((static_cast<std::int64_t>(b[0]) * b[3] < static_cast<std::int64_t>(b[1]) * b[2]) != mirrored) continue;
-            const double da = (b[0] - key.linear[0]) / 256.0, db = (b[1] - key.linear[1]) / 256.0;
-            const double dc = (b[2] - key.linear[2]) / 256.0, dd = (b[3] - key.linear[3]) / 256.0;
-            double error = 0;
-            for (const Point p : {Point{ink.x, ink.y}, Point{ink.right(), ink.y}, Point{ink.x, ink.bottom()},
-                                  Point{ink.right(), ink.bottom()}})
-                error = std::max(error, std::hypot(da * p.x + dc * p.y, db * p.x + dd * p.y));
-            if (error < nearestError) {
-                nearestError = error;
+            const double da = b[0] - key.linear[0], db = b[1] - key.linear[1];
+            const double dc = b[2] - key.linear[2], dd = b[3] - key.linear[3];
+            double squared = 0;
+            for (const Point& p : corners) {
+                const double x = da * p.x + dc * p.y, y = db * p.x + dd * p.y;
+                squared = std::max(squared, x * x + y * y);
+            }
+            if (squared < bestSquared) {
+                bestSquared = squared;
                 best = i;
             }
         }
@@ -1171,10 +1175,10 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
         const auto& b = record.baked[best];
         if (const auto found = graphics_.find(GraphicKey{graphic.get(), 0, {b[0], b[1], b[2], b[3]}}); found != graphics_.end()) {
             nearest = &found->second;
+            nearestError = std::sqrt(bestSquared) / 256.0;
             break;
         }
         record.baked.erase(record.baked.begin() + static_cast<std::ptrdiff_t>(best));
-        nearestError = std::numeric_limits<double>::infinity();
     }
     if (nearest && nearestError <= kReuseError) {
         nearest->lastUsed = frame_;
