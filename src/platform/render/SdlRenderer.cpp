@@ -1042,11 +1042,11 @@ void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr)
             }
             cairo_close_path(cr);
         }
-        cairo_set_source_surface(cr, raster, 0, 0);
-        cairo_pattern_t* const pattern = cairo_get_source(cr);
+        cairo_pattern_t* const pattern = e.pattern.get();
         const cairo_matrix_t toTexels = CairoPainter::toCairo(item.map.inverted());
         cairo_pattern_set_matrix(pattern, &toTexels);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+        cairo_set_source(cr, pattern);
         if (a == 255) {
             cairo_fill(cr);
         } else {
@@ -1071,7 +1071,11 @@ void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr)
         cairo_surface_mark_dirty_rectangle(into, s.x + dx, s.y + dy, s.w, s.h);
     };
     const auto blendIn = [&](const SDL_Rect& s) {
-        cairo_set_source_surface(cr, raster, dx, dy);
+        cairo_matrix_t offset;
+        cairo_matrix_init_translate(&offset, -dx, -dy);
+        cairo_pattern_set_matrix(e.pattern.get(), &offset);
+        cairo_pattern_set_filter(e.pattern.get(), CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr, e.pattern.get());
         cairo_rectangle(cr, s.x + dx, s.y + dy, s.w, s.h);
         if (a == 255) {
             cairo_fill(cr);
@@ -1290,6 +1294,7 @@ const SdlRenderer::Entry* SdlRenderer::bitmapEntry(const std::shared_ptr<runtime
             e.surface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data->pixels()),
                                                                 CAIRO_FORMAT_ARGB32, data->width(), data->height(),
                                                                 data->width() * 4));
+            e.pattern.reset(cairo_pattern_create_for_surface(e.surface.get()));
         } else {
             e.texture = upload(data->pixels(), data->width(), data->height(), data->width());
         }
@@ -1374,6 +1379,7 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
     if (c.ink) {
         if (cpu_) {
             e.surface.reset(surface);
+            e.pattern.reset(cairo_pattern_create_for_surface(e.surface.get()));
             surface = nullptr;
         } else {
             e.texture = upload(pixels, w, h, stride);

@@ -119,10 +119,15 @@ private:
         void operator()(cairo_t* c) const { cairo_destroy(c); }
     };
     using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+    struct PatternDeleter {
+        void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+    };
+    using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 
     struct Entry {
         TexturePtr texture;            // composited by SDL: null when the object draws nothing
         SurfacePtr surface;            // composited on the CPU: the same, premultiplied
+        PatternPtr pattern;            // and the source pattern that draws it, made once
         runtime::Rect area;            // bucket rasters: the own space the texture covers;
                                        // baked ones: device pixels around the device origin
         std::shared_ptr<const void> keepAlive;  // the source, so its address is not reused
