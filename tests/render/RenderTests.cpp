@@ -488,6 +488,25 @@ TEST_F(RenderTest, AChangeThatShowsNothingDrawsNothingAndARaiseRedrawsTheOverlap
 
 // Past the largest texture the compositor makes there is no picture to keep: every frame
 // is drawn whole straight into the output, and rasters too large are drawn scaled up.
+// Scenery several stages wide, scrolling at a large device scale: its raster is made whole
+// (composited on the CPU there is no texture limit to shrink it for), so it is copied, and
+// a frame that moves it a little redraws only what changed.
+TEST_F(RenderTest, AShapeWiderThanATextureIsCopiedAtItsDeviceSize) {
+    auto& s = stage();
+    shape(s, graphic("sky", {rect(0, 0, 800, 480, solid(200, 230, 250))}));
+    auto band = shape(s, graphic("band", {rect(0, 0, 2400, 60, solid(40, 160, 60)), ellipse(1200, 30, 25, 25, solid(250, 200, 0))}),
+                      -800, 200);
+    constexpr int width = 1600, height = 960;  // the band is 4800 device pixels wide
+    SoftwareTarget target(width, height);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    band->setY(203);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().transformed, 0u);
+    EXPECT_FALSE(sdl.stats().full);
+    EXPECT_LT(compare(CairoPicture(stage(), 2.0), target, width, height, 48).farShare, 0.002);
+}
+
 TEST_F(RenderTest, WithoutAKeptPictureEveryFrameIsDrawnWhole) {
     buildScene();
     constexpr int width = 4200, height = 2520;  // 5.25 times the stage, past 4096 pixels

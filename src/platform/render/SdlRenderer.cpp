@@ -40,6 +40,9 @@ constexpr double kStandInError = 12.0;
 constexpr double kCurveTolerance = 0.25;
 // Baked transforms a graphic remembers to look among.
 constexpr std::size_t kRememberedBakes = 64;
+// The largest raster side composited on the CPU (a scrolling band of scenery several
+// stages wide, at a large device scale).
+constexpr int kCpuRasterSize = 8192;
 // Raster work a frame does at most, in device pixels rastered, kCommandCost a path command
 // and kRasterOverhead a raster (weights fitted to the shipped art's rasters): about 17 M
 // instructions, so that a new scene's first frame is spread over several (the picture
@@ -1352,15 +1355,18 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
     // drawing exactly.
     double x0 = 0, y0 = 0;
     int w = 0, h = 0;
+    // A raster composited on the CPU is a Cairo image, not a texture: only memory bounds
+    // it, and one made smaller than its device size would be drawn scaled on every frame.
+    const int limit = cpu_ ? std::max(maxTextureSize_, kCpuRasterSize) : maxTextureSize_;
     for (int attempt = 0; attempt < 4; ++attempt) {
         x0 = std::floor(ink.x * scale) - 1;
         y0 = std::floor(ink.y * scale) - 1;
         w = static_cast<int>(std::ceil(ink.right() * scale) + 1 - x0);
         h = static_cast<int>(std::ceil(ink.bottom() * scale) + 1 - y0);
-        if (w <= maxTextureSize_ && h <= maxTextureSize_) break;
-        scale *= 0.95 * maxTextureSize_ / std::max(w, h);
+        if (w <= limit && h <= limit) break;
+        scale *= 0.95 * limit / std::max(w, h);
     }
-    if (w <= 0 || h <= 0 || w > maxTextureSize_ || h > maxTextureSize_) return e;
+    if (w <= 0 || h <= 0 || w > limit || h > limit) return e;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
