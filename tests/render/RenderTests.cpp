@@ -486,8 +486,30 @@ TEST_F(RenderTest, AChangeThatShowsNothingDrawsNothingAndARaiseRedrawsTheOverlap
     EXPECT_EQ(target.pixel(145, 145) & 0xffffffu, 0xfafafau);
 }
 
-// Past the largest texture the compositor makes there is no picture to keep: every frame
-// is drawn whole straight into the output, and rasters too large are drawn scaled up.
+// A snapshot uses the rasters on show without showing them; a long still spell after it
+// must not evict them from under the picture, and a raster made anew in the place of an
+// evicted one is still another raster: a new text shows.
+TEST_F(RenderTest, ATextChangedAfterASnapshotAndALongStillSpellIsRedrawn) {
+    auto& s = stage();
+    shape(s, graphic("ground", {rect(0, 0, 800, 480, solid(250, 250, 250))}));
+    runtime::TextFormat f;
+    f.size = 30;
+    auto score = text(s, "1111", 100, 100, 200, 50, f);
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    target.draw(sdl, stage());
+    player.setRasterizer(&sdl);
+    auto snapshot = std::make_shared<runtime::BitmapData>(200, 50, 0xffffffffu);
+    snapshot->draw(*score);
+    player.setRasterizer(nullptr);
+    for (int frame = 0; frame < 400; ++frame) target.draw(sdl, stage());
+    score->setText("2222");
+    target.draw(sdl, stage());
+    EXPECT_GE(sdl.stats().rects, 1u);
+    EXPECT_LT(compare(CairoPicture(stage(), 1.0), target, 800, 480, 48).farShare, 0.001);
+}
+
 // Scenery several stages wide, scrolling at a large device scale: its raster is made whole
 // (composited on the CPU there is no texture limit to shrink it for), so it is copied, and
 // a frame that moves it a little redraws only what changed.
@@ -507,6 +529,8 @@ TEST_F(RenderTest, AShapeWiderThanATextureIsCopiedAtItsDeviceSize) {
     EXPECT_LT(compare(CairoPicture(stage(), 2.0), target, width, height, 48).farShare, 0.002);
 }
 
+// Past the largest texture the compositor makes there is no picture to keep: every frame
+// is drawn whole straight into the output, and rasters too large are drawn scaled up.
 TEST_F(RenderTest, WithoutAKeptPictureEveryFrameIsDrawnWhole) {
     buildScene();
     constexpr int width = 4200, height = 2520;  // 5.25 times the stage, past 4096 pixels

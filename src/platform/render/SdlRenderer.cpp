@@ -730,7 +730,8 @@ void SdlRenderer::addItem(Item item, std::uint64_t placed) {
         return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
     };
     // Drawn otherwise than in the picture, or put in a new place in the order of drawing.
-    const bool same = !added && placed <= drawnRevision_ && s.entry == item.entry && s.alpha == item.alpha &&
+    item.entry->shownOnVisit = visit_;
+    const bool same = !added && placed <= drawnRevision_ && s.entry == item.entry->serial && s.alpha == item.alpha &&
                       s.version == item.version && sameRect(s.bounds, item.bounds) && s.copy == item.copy &&
                       (item.copy ? sameRect(s.src, item.src)
                                  : s.outline == item.outline && sameMap(s.map, item.map) && samePolygon());
@@ -739,7 +740,7 @@ void SdlRenderer::addItem(Item item, std::uint64_t placed) {
         addDirty(item.bounds);
         s.bounds = item.bounds;
         s.src = item.src;
-        s.entry = item.entry;
+        s.entry = item.entry->serial;
         s.version = item.version;
         s.alpha = item.alpha;
         s.copy = item.copy;
@@ -1355,18 +1356,21 @@ SdlRenderer::Entry SdlRenderer::rasterise(double scale, const Rect& ink, const s
     // drawing exactly.
     double x0 = 0, y0 = 0;
     int w = 0, h = 0;
-    // A raster composited on the CPU is a Cairo image, not a texture: only memory bounds
-    // it, and one made smaller than its device size would be drawn scaled on every frame.
+    // A raster composited on the CPU is a Cairo image, not a texture: it may be longer
+    // than a texture (one made smaller than its device size would be drawn scaled on
+    // every frame), though no larger in pixels than the largest texture.
     const int limit = cpu_ ? std::max(maxTextureSize_, kCpuRasterSize) : maxTextureSize_;
+    const double most = static_cast<double>(maxTextureSize_) * maxTextureSize_;
     for (int attempt = 0; attempt < 4; ++attempt) {
         x0 = std::floor(ink.x * scale) - 1;
         y0 = std::floor(ink.y * scale) - 1;
         w = static_cast<int>(std::ceil(ink.right() * scale) + 1 - x0);
         h = static_cast<int>(std::ceil(ink.bottom() * scale) + 1 - y0);
-        if (w <= limit && h <= limit) break;
-        scale *= 0.95 * limit / std::max(w, h);
+        const double pixels = static_cast<double>(w) * h;
+        if (w <= limit && h <= limit && pixels <= most) break;
+        scale *= 0.95 * std::min(static_cast<double>(limit) / std::max(w, h), std::sqrt(most / pixels));
     }
-    if (w <= 0 || h <= 0 || w > limit || h > limit) return e;
+    if (w <= 0 || h <= 0 || w > limit || h > limit || static_cast<double>(w) * h > most) return e;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
@@ -1437,7 +1441,9 @@ void SdlRenderer::updateTexture(SDL_Texture* texture, const std::uint32_t* pixel
 }
 
 // An entry drawn in the last look at the stage is still on show, however long ago that was.
-std::uint64_t SdlRenderer::age(const Entry& e) const { return e.lastUsed == lastVisitFrame_ ? frame_ : e.lastUsed; }
+std::uint64_t SdlRenderer::age(const Entry& e) const {
+    return e.shownOnVisit != 0 && e.shownOnVisit == visit_ ? frame_ : e.lastUsed;
+}
 
 void SdlRenderer::evict() {
     if (frame_ % 25 != 0 && bytes_ <= kBudgetBytes) return;

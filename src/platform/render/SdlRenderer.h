@@ -133,6 +133,12 @@ private:
         std::shared_ptr<const void> keepAlive;  // the source, so its address is not reused
         std::uint64_t version = 0;     // bitmaps: the BitmapData version uploaded
         std::uint64_t lastUsed = 0;
+        // The last look at the stage that drew it (prepared scenes and snapshots use
+        // entries too, without showing them): what is on show is never evicted.
+        mutable std::uint64_t shownOnVisit = 0;
+        // Which raster this is: an entry made where an evicted one was has another.
+        std::uint64_t serial = ++lastSerial;
+        static inline std::uint64_t lastSerial = 0;
         std::size_t bytes = 0;
         int width = 0, height = 0;     // the texture's pixels
         // Texture pixels that are all opaque, everything around them clear (w = 0: none):
@@ -188,7 +194,7 @@ private:
     struct Shown {
         SDL_Rect bounds{};
         SDL_Rect src{};
-        const Entry* entry = nullptr;
+        std::uint64_t entry = 0;  // the raster's serial
         std::uint64_t version = 0;
         std::uint8_t alpha = 0;
         bool copy = true;
