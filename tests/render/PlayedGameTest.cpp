@@ -1,5 +1,5 @@
 // The compositor over whole played games from the shipped assets: the shell's flow with a
-// pause, and the wins of levels 1 and 2 with their dragging and level-up panels. Every
+// pause, and the wins of levels 1 to 4 with their dragging and level-up panels. Every
 // frame is redrawn only where it changed; it must be the very picture a full redraw makes
 // and look like the Cairo picture.
 #include <SDL.h>
@@ -96,7 +96,7 @@ TEST_P(PlayedGame, EveryFrameRedrawnWhereItChangedIsTheFullRedrawsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayedGame,
-                         ::testing::Values(Played{"shell_flow.replay", 1}, Played{"level2_win.replay", 1}),
+                         ::testing::Values(Played{"shell_flow.replay", 1}, Played{"level4_win.replay", 1}),
                          [](const auto& param) {
                              return std::filesystem::path(param.param.script).stem().string();
                          });
