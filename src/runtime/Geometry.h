@@ -49,6 +49,7 @@ struct Rect {
 // 2D affine transform, column vectors: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    friend bool operator==(const Matrix&, const Matrix&) = default;
 
     static Matrix fromTransform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
         const double r = rotationDeg * 3.14159265358979323846 / 180.0;

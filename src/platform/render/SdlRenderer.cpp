@@ -127,9 +127,7 @@ std::vector<V> clipToPolygon(std::vector<V> in, const std::vector<Point>& clip) 
 // out as it went in).
 bool cutTo(std::vector<ClipVertex>& quad, const std::vector<Point>& clip) {
     std::vector<ClipVertex> kept = clipToPolygon(quad, clip);
-    const bool cut = kept.size() != quad.size() ||
-                     !std::equal(kept.begin(), kept.end(), quad.begin(),
-                                 [](const ClipVertex& p, const ClipVertex& q) { return p.x == q.x && p.y == q.y; });
+    const bool cut = kept != quad;
     quad.swap(kept);
     return cut;
 }
@@ -719,22 +717,15 @@ void SdlRenderer::addItem(Item item, std::uint64_t placed) {
     auto [it, added] = shown_.try_emplace(item.object);
     Shown& s = it->second;
     if (added) newArea_ += static_cast<double>(area(intersect(item.bounds, SDL_Rect{0, 0, targetWidth_, targetHeight_})));
-    const ClipVertex* const vertices = polygons_.data() + item.firstVertex;
-    const auto samePolygon = [&] {
-        return s.polygon.size() == item.vertexCount &&
-               std::equal(s.polygon.begin(), s.polygon.end(), vertices, [](const ClipVertex& p, const ClipVertex& q) {
-                   return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v;
-               });
-    };
-    const auto sameMap = [](const Matrix& p, const Matrix& q) {
-        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
-    };
-    // Drawn otherwise than in the picture, or put in a new place in the order of drawing.
+    // On show: not to be evicted while the picture holds it.
     item.entry->shownOnVisit = visit_;
+    const ClipVertex* const vertices = polygons_.data() + item.firstVertex;
+    // Drawn otherwise than in the picture, or put in a new place in the order of drawing.
     const bool same = !added && placed <= drawnRevision_ && s.entry == item.entry->serial && s.alpha == item.alpha &&
                       s.version == item.version && sameRect(s.bounds, item.bounds) && s.copy == item.copy &&
                       (item.copy ? sameRect(s.src, item.src)
-                                 : s.outline == item.outline && sameMap(s.map, item.map) && samePolygon());
+                                 : s.outline == item.outline && s.map == item.map &&
+                                       std::equal(s.polygon.begin(), s.polygon.end(), vertices, vertices + item.vertexCount));
     if (!same) {
         if (!added) addDirty(s.bounds);
         addDirty(item.bounds);
@@ -861,11 +852,8 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
     for (const SDL_Rect& rect : rects) {
-        stats_.full = stats_.full || sameRect(rect, whole);
-        ++stats_.rects;
-        stats_.pixels += static_cast<std::size_t>(area(rect));
+        countRect(rect);
         bool covered = false;
         const std::size_t first = target_ ? firstShowing(rect, covered) : 0;
         if (target_) {
@@ -879,6 +867,12 @@ void SdlRenderer::composite(const std::vector<SDL_Rect>& rects) {
     if (target_) SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+void SdlRenderer::countRect(const SDL_Rect& rect) {
+    stats_.full = stats_.full || sameRect(rect, SDL_Rect{0, 0, targetWidth_, targetHeight_});
+    ++stats_.rects;
+    stats_.pixels += static_cast<std::size_t>(area(rect));
 }
 
 std::size_t SdlRenderer::firstShowing(const SDL_Rect& rect, bool& covered) const {
@@ -997,11 +991,8 @@ void SdlRenderer::compositeOnCpu(const std::vector<SDL_Rect>& rects) {
     cairo_surface_flush(picture_.get());
     auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture_.get()));
     const int stride = cairo_image_surface_get_stride(picture_.get());
-    const SDL_Rect whole{0, 0, targetWidth_, targetHeight_};
     for (const SDL_Rect& rect : rects) {
-        stats_.full = stats_.full || sameRect(rect, whole);
-        ++stats_.rects;
-        stats_.pixels += static_cast<std::size_t>(area(rect));
+        countRect(rect);
         bool covered = false;
         const std::size_t first = firstShowing(rect, covered);
         if (!covered) {
@@ -1157,9 +1148,9 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     Entry* nearest = nullptr;
     double nearestError = std::numeric_limits<double>::infinity();
     const Rect& ink = record.ink;
-    // Found by arithmetic first: only the nearest is looked up (one that was evicted is
-    // forgotten, and the next nearest tried).
-    // Compared squared, in steps of the quantised transform: one square root at the end.
+    // Found by arithmetic first, squared distances in steps of the quantised transform:
+    // only the nearest is looked up (one that was evicted is forgotten, and the next
+    // nearest tried).
     const Point corners[4] = {{ink.x, ink.y}, {ink.right(), ink.y}, {ink.x, ink.bottom()}, {ink.right(), ink.bottom()}};
     while (!record.baked.empty()) {
         std::size_t best = record.baked.size();

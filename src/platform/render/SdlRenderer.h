@@ -39,6 +39,7 @@ namespace detail {
 // A corner of a drawn polygon: device position and texture position.
 struct ClipVertex {
     double x, y, u, v;
+    friend bool operator==(const ClipVertex&, const ClipVertex&) = default;
 };
 }  // namespace detail
 
@@ -107,22 +108,16 @@ public:
     void clearCaches();
 
 private:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    // Owns what a C library made, freed with that library's own call.
+    template <auto release>
+    struct Release {
+        template <class T>
+        void operator()(T* p) const { release(p); }
     };
-    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-    struct SurfaceDeleter {
-        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-    };
-    using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-    struct ContextDeleter {
-        void operator()(cairo_t* c) const { cairo_destroy(c); }
-    };
-    using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
-    struct PatternDeleter {
-        void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-    };
-    using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+    using TexturePtr = std::unique_ptr<SDL_Texture, Release<SDL_DestroyTexture>>;
+    using SurfacePtr = std::unique_ptr<cairo_surface_t, Release<cairo_surface_destroy>>;
+    using ContextPtr = std::unique_ptr<cairo_t, Release<cairo_destroy>>;
+    using PatternPtr = std::unique_ptr<cairo_pattern_t, Release<cairo_pattern_destroy>>;
 
     struct Entry {
         TexturePtr texture;            // composited by SDL: null when the object draws nothing
@@ -220,6 +215,8 @@ private:
     // The same, grown until each transformed draw they touch lies inside one of them.
     std::vector<SDL_Rect> rectanglesHoldingTransformedDraws();
     void composite(const std::vector<SDL_Rect>& rects);
+    // Counts a rectangle about to be composited into the frame's stats.
+    void countRect(const SDL_Rect& rect);
     // The first of the frame's items that shows in `rect`: past an opaque copy that covers
     // it whole nothing beneath shows (`covered`).
     std::size_t firstShowing(const SDL_Rect& rect, bool& covered) const;
