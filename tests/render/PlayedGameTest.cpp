@@ -77,11 +77,14 @@ TEST_P(PlayedGame, EveryFrameRedrawnWhereItChangedIsTheFullRedrawsPicture) {
             // them; the crowded party of level 2, outlines at odd positions everywhere,
             // comes to a little over the synthetic scene's share of far pixels. A tween's
             // transform not baked yet is drawn from a nearby raster scale, sampled without
-            // smoothing, so its outlines stray further until it is.
-            const std::size_t transformed = partial.stats().transformed;
-            const double meanLimit = transformed > 0 ? 3.0 : 1.5, farLimit = transformed > 0 ? 0.025 : 0.01;
-            EXPECT_LT(d.mean, meanLimit) << "tick " << tick << ", " << transformed << " drawn transformed";
-            EXPECT_LT(d.farShare, farLimit) << "tick " << tick << ", " << transformed << " drawn transformed";
+            // smoothing, or shown with a raster baked for a transform near it, so its
+            // outlines stray further until it is.
+            const std::size_t transformed = partial.stats().transformed, rough = partial.stats().rough;
+            const bool moving = transformed > 0 || rough > 0;
+            const double meanLimit = moving ? 3.0 : 1.5, farLimit = moving ? 0.025 : 0.01;
+            const std::string shown = ", " + std::to_string(transformed) + " drawn transformed, " + std::to_string(rough) + " rough";
+            EXPECT_LT(d.mean, meanLimit) << "tick " << tick << shown;
+            EXPECT_LT(d.farShare, farLimit) << "tick " << tick << shown;
             if (d.mean >= meanLimit || d.farShare >= farLimit) {
                 const std::filesystem::path dir(RENDER_TEST_OUTPUT_DIR);
                 EXPECT_TRUE(cairo.writePng(dir / ("played_" + tick + "_cairo.png")));

@@ -904,6 +904,46 @@ TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
     EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 1.5);
 }
 
+// A pose shown roughly while it moves (a raster baked for a transform near it, one further
+// off standing in, or one drawn from its scale bucket) is baked as it stands once it holds
+// still: frames go on, with nothing changed, until the picture is the one a renderer that
+// never saw the move makes.
+TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
+    const struct {
+        double degrees;
+        const char* shown;
+    } cases[] = {{1.2, "reused"}, {9, "standing in"}, {20, "drawn from its bucket"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        stage().removeChildren();
+        std::vector<std::shared_ptr<runtime::Shape>> arms;
+        for (int i = 0; i < 30; ++i) {
+            const auto blue = static_cast<std::uint8_t>(8 * i);
+            arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, blue))}),
+                                 20 + 25 * i, 200));
+        }
+        SoftwareTarget target(800, 480);
+        SdlRenderer sdl(target.renderer());
+        target.draw(sdl, stage());
+        for (auto& arm : arms) arm->setRotation(c.degrees);
+        target.draw(sdl, stage());
+        EXPECT_TRUE(sdl.hasChanges(stage())) << "the rough poses wait for a frame to be baked";
+        int frames = 0;
+        while (sdl.hasChanges(stage()) && frames < 20) {
+            target.drawOnce(sdl, stage());
+            EXPECT_LE(sdl.stats().rasterised, 12u) << "as many as a frame bakes";
+            ++frames;
+        }
+        EXPECT_FALSE(sdl.hasChanges(stage()));
+        EXPECT_LE(frames, 8) << "a few frames";
+
+        SoftwareTarget fresh(800, 480);
+        SdlRenderer exact(fresh.renderer());
+        fresh.draw(exact, stage());
+        EXPECT_EQ(compare(fresh, target, 800, 480, 0).farShare, 0.0);
+    }
+}
+
 // A scene of many big rasters, each its own graphic, in a sprite of its own.
 std::shared_ptr<runtime::Sprite> bigScene(runtime::Player& player, int count) {
     auto scene = std::make_shared<runtime::Sprite>(player);
@@ -986,8 +1026,8 @@ TEST_F(RenderTest, APreparedSceneComesAtOnce) {
     }
 }
 
-// A transform that would put no point of the ink half a pixel away from one baked reuses
-// its raster; one further off, or mirrored, is baked.
+// A transform that would put no point of the ink more than a pixel or so away from one
+// baked reuses its raster; one further off, or mirrored, is baked.
 TEST_F(RenderTest, ANearTransformReusesABakedRaster) {
     auto arm = shape(stage(), graphic("arm", {rect(-4, 0, 8, 40, solid(200, 40, 90))}), 400, 200);
     SoftwareTarget target(800, 480);

@@ -29,11 +29,20 @@ constexpr std::size_t kBudgetBytes = 96u << 20;
 constexpr int kLaterBakesPerFrame = 12;
 // A baked raster stands in for a transform that would move no point of the ink further
 // than this (device pixels): a tween turning or scaling a little a frame reuses rasters.
-constexpr double kReuseError = 1.0;
+// Only while it moves (see kSettledError). A character's part turns about its own
+// origin, where the part before it ends, so the error is at its far end, where the next
+// part's round cap lies over the joint.
+constexpr double kReuseError = 1.5;
 // Past a frame's bakes, a baked raster this near, turned the same way, stands in until the
 // transform's turn comes (a pose a frame or two behind); one further off or mirrored
 // would show wrong, and the graphic is drawn transformed instead.
 constexpr double kStandInError = 12.0;
+// A pose that shows no further off than this from its true transform is as good as baked.
+// One further off (reused, standing in, or drawn transformed from its bucket) is baked as
+// it stands once it has held still for kStillFrames frames (a tween's turn, which holds
+// for a frame or two, is not worth a raster): the picture of a still scene is exact.
+constexpr double kSettledError = 0.25;
+constexpr int kStillFrames = 3;
 // How far a curve flattened for a raster may stray from the true one, in device pixels:
 // under antialiasing a quarter pixel does not show, and it makes rasters of curved
 // outlines a good deal cheaper than Cairo's tenth.
@@ -375,7 +384,7 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     const bool kept = ensureTarget(width, height);
 
     const std::uint64_t revision = stageRoot.player().revision();
-    if (!kept || redrawAll_ || revision != drawnRevision_ || bitmapsChanged()) {
+    if (!kept || redrawAll_ || revision != drawnRevision_ || bitmapsChanged() || unsettled_) {
         ++visit_;
         lastVisitFrame_ = frame_;
         items_.clear();
@@ -383,6 +392,8 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
         dirty_.clear();
         shownBitmaps_.clear();
         const Matrix toDevice = Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix();
+        unsettled_ = false;
+        stats_.rough = 0;
         collect(stageRoot, toDevice, 1.0, nullptr, 0);
         // With no picture made yet there is none to wait in the new one's place.
         if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding && newArea_ < kHoldShare * width * height))) {
@@ -392,6 +403,8 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
             items_.clear();
             polygons_.clear();
             shownBitmaps_.clear();
+            unsettled_ = false;
+            stats_.rough = 0;
             collect(stageRoot, toDevice, 1.0, nullptr, 0);
         }
         // What was drawn before and is not now: hidden, removed, faded out, moved off.
@@ -407,7 +420,7 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
             // Not all there yet: the picture before stays up; once the rest is made the
             // whole picture is composited again.
             stats_.held = true;
-            stats_.transformed = 0;
+            stats_.transformed = stats_.rough = 0;
             redrawAll_ = true;
         } else {
             pictured_ = true;
@@ -553,7 +566,7 @@ bool SdlRenderer::ensureTarget(int width, int height) {
 }
 
 bool SdlRenderer::hasChanges(const runtime::DisplayObject& stageRoot) const {
-    return !target_ || redrawAll_ || stageRoot.player().revision() != drawnRevision_ || bitmapsChanged();
+    return !target_ || redrawAll_ || stageRoot.player().revision() != drawnRevision_ || bitmapsChanged() || unsettled_;
 }
 
 bool SdlRenderer::bitmapsChanged() const {
@@ -591,6 +604,10 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     if (a == 0) return;
     const Entry* entry = nullptr;
     bool transformed = !bake_;
+    // How far the raster shown is from the transform asked for (baked shapes only).
+    double error = 0;
+    std::array<std::int32_t, 4> asked{};
+    int still = 0;  // frames it has asked for this transform and been shown roughly
     // A raster this frame could not afford: the frame is short, by so much more of what is
     // new to the picture (`box`, in own space) if the object is.
     const auto wentWithout = [&](const Rect& box) {
@@ -606,12 +623,20 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     case DisplayObject::Kind::Shape: {
         const auto& graphic = static_cast<const runtime::Shape&>(o).graphic();
         if (!graphic) break;
-        if (bake_) entry = bakedGraphicEntry(graphic, m);
+        if (bake_) {
+            asked = {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)};
+            // Shown roughly last frame and still: now it is baked as it stands.
+            const auto before = preparing_ || snapshotting_ ? shown_.end() : shown_.find(&o);
+            if (before != shown_.end() && before->second.rough && before->second.asked == asked)
+                still = before->second.still + 1;
+            entry = bakedGraphicEntry(graphic, m, still >= kStillFrames, error);
+        }
         // Prepared, a shape refused its baked raster waits for its turn rather than get one
         // to draw it transformed from.
         if (!entry && (!preparing_ || !bake_)) {
             entry = graphicEntry(graphic, m);
             transformed = true;
+            error = std::numeric_limits<double>::infinity();
         }
         if (!entry) {
             const Rect* ink = inkOf(graphic);
@@ -644,6 +669,16 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         addCopy(o, *entry, m, a, clip, placed);
     } else {
         addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, placed);
+    }
+    if (snapshotting_ || !bake_) return;
+    if (const auto s = shown_.find(&o); s != shown_.end() && s->second.visit == visit_) {
+        s->second.rough = error > kSettledError;
+        s->second.asked = asked;
+        s->second.still = still;
+        if (s->second.rough) {
+            unsettled_ = true;
+            ++stats_.rough;
+        }
     }
 }
 
@@ -933,30 +968,9 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
             copy(src);
             return;
         }
-        // A large raster by its tiles: clear ones left out, runs of opaque ones copied
-        // without blending, the rest blended; runs of a tile row continue those above.
-        runs_.clear();
-        for (int ty = src.y / kTile; ty * kTile < src.y + src.h; ++ty) {
-            const std::size_t rowStart = runs_.size();
-            for (int tx = src.x / kTile; tx * kTile < src.x + src.w;) {
-                std::uint8_t kind = e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)];
-                int end = tx + 1;
-                while (end * kTile < src.x + src.w && e.tiles[static_cast<std::size_t>(ty * e.tileColumns + end)] == kind) ++end;
-                if (kind == kOpaqueTile && a != 255) kind = kMixedTile;
-                const SDL_Rect r = intersect(SDL_Rect{tx * kTile, ty * kTile, (end - tx) * kTile, kTile}, src);
-                tx = end;
-                if (kind == kClearTile) continue;
-                const auto up = std::find_if(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const Run& u) {
-                    return u.lastRow == ty - 1 && u.kind == kind && u.rect.x == r.x && u.rect.w == r.w;
-                });
-                if (up != runs_.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
-                    up->rect.h += r.h;
-                    up->lastRow = ty;
-                } else {
-                    runs_.push_back(Run{r, kind, ty});
-                }
-            }
-        }
+        // A large raster by its tiles: runs of opaque ones copied without blending, the
+        // rest blended.
+        tileRuns(e, src, a == 255);
         bool opaque = false;
         for (const Run& run : runs_)
             if (run.kind == kOpaqueTile) opaque = true;
@@ -982,6 +996,31 @@ void SdlRenderer::submit(const Item& item, const SDL_Rect* clip) {
     for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     SDL_SetTextureBlendMode(texture, blendMode_);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), n, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::tileRuns(const Entry& e, const SDL_Rect& src, bool fullAlpha) {
+    runs_.clear();
+    for (int ty = src.y / kTile; ty * kTile < src.y + src.h; ++ty) {
+        const std::size_t rowStart = runs_.size();
+        for (int tx = src.x / kTile; tx * kTile < src.x + src.w;) {
+            std::uint8_t kind = e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)];
+            int end = tx + 1;
+            while (end * kTile < src.x + src.w && e.tiles[static_cast<std::size_t>(ty * e.tileColumns + end)] == kind) ++end;
+            if (kind == kOpaqueTile && !fullAlpha) kind = kMixedTile;
+            const SDL_Rect r = intersect(SDL_Rect{tx * kTile, ty * kTile, (end - tx) * kTile, kTile}, src);
+            tx = end;
+            if (kind == kClearTile || r.w <= 0 || r.h <= 0) continue;
+            const auto up = std::find_if(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const Run& u) {
+                return u.lastRow == ty - 1 && u.kind == kind && u.rect.x == r.x && u.rect.w == r.w;
+            });
+            if (up != runs_.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
+                up->rect.h += r.h;
+                up->lastRow = ty;
+            } else {
+                runs_.push_back(Run{r, kind, ty});
+            }
+        }
+    }
 }
 
 // --- compositing on the CPU ---------------------------------------------------------
@@ -1092,21 +1131,14 @@ void SdlRenderer::drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr)
         blendIn(src);
         return;
     }
+    tileRuns(e, src, a == 255);
     bool opaque = false;
-    for (int ty = src.y / kTile; ty * kTile < src.y + src.h; ++ty) {
-        for (int tx = src.x / kTile; tx * kTile < src.x + src.w;) {
-            const std::uint8_t kind = e.tiles[static_cast<std::size_t>(ty * e.tileColumns + tx)];
-            int end = tx + 1;
-            while (end * kTile < src.x + src.w && e.tiles[static_cast<std::size_t>(ty * e.tileColumns + end)] == kind) ++end;
-            const SDL_Rect r = intersect(SDL_Rect{tx * kTile, ty * kTile, (end - tx) * kTile, kTile}, src);
-            tx = end;
-            if (kind == kClearTile || r.w <= 0 || r.h <= 0) continue;
-            if (kind == kOpaqueTile && a == 255) {
-                opaque = true;
-                copyIn(r);
-            } else {
-                blendIn(r);
-            }
+    for (const Run& run : runs_) {
+        if (run.kind == kOpaqueTile) {
+            opaque = true;
+            copyIn(run.rect);
+        } else {
+            blendIn(run.rect);
         }
     }
     if (opaque) ++stats_.opaqueCopies;
@@ -1132,8 +1164,10 @@ const SdlRenderer::Entry* SdlRenderer::graphicEntry(const runtime::GraphicPtr& g
     return &it->second;
 }
 
-const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m) {
+const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicPtr& graphic, const Matrix& m, bool settle,
+                                                         double& error) {
     GraphicKey key{graphic.get(), 0, {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)}};
+    error = 0;
     if (const auto found = graphics_.find(key); found != graphics_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
@@ -1179,8 +1213,9 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
         }
         record.baked.erase(record.baked.begin() + static_cast<std::ptrdiff_t>(best));
     }
-    if (nearest && nearestError <= kReuseError) {
+    if (nearest && (nearestError <= kSettledError || (!settle && nearestError <= kReuseError))) {
         nearest->lastUsed = frame_;
+        error = nearestError;
         return nearest;
     }
     // A transform not baked yet, past what the frame bakes: the nearest one baked shows
@@ -1194,6 +1229,7 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     if (refused) {
         if (!nearest || nearestError > kStandInError) return nullptr;
         nearest->lastUsed = frame_;
+        error = nearestError;
         return nearest;
     }
     if (later) ++laterBakes_;

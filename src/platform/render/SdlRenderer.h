@@ -85,6 +85,9 @@ public:
         // needs did not fit in one frame's budget: later frames make the rest.
         bool held = false;
         std::size_t transformed = 0;  // draws on show that are transformed, not copied
+        // Shapes on show with a raster baked for a transform near theirs (moving; baked
+        // as they stand once still).
+        std::size_t rough = 0;
         std::size_t textures = 0;    // cached textures after the last frame
         std::size_t bytes = 0;       // their pixel memory
     };
@@ -197,6 +200,11 @@ private:
         runtime::Matrix map;                      // the same
         std::vector<detail::ClipVertex> polygon;  // the same
         std::uint64_t visit = 0;
+        // Baked shapes: the transform asked for (as quantised for a raster's key), and
+        // whether the raster shown for it was a rough one, made for another.
+        std::array<std::int32_t, 4> asked{};
+        bool rough = false;
+        int still = 0;  // frames since it was last asked for another transform, while rough
     };
 
     // `placed`: the latest revision at which the object or a parent took a new place in
@@ -222,6 +230,10 @@ private:
     std::size_t firstShowing(const SDL_Rect& rect, bool& covered) const;
     // `clip`: the rectangle being composited (null when drawing straight to the output).
     void submit(const Item& item, const SDL_Rect* clip);
+    // Into runs_: the tiles of a tiled raster `e` over its pixels `src`, clear ones left
+    // out, runs of a kind along a tile row, and runs continuing the same columns of the
+    // row above taken into those. Opaque tiles count as mixed unless at full alpha.
+    void tileRuns(const Entry& e, const SDL_Rect& src, bool fullAlpha);
     void compositeOnCpu(const std::vector<SDL_Rect>& rects);
     // `item` where it meets `rect`, over what the surface of `cr` holds there.
     void drawOnCpu(const Item& item, const SDL_Rect& rect, cairo_t* cr);
@@ -233,7 +245,10 @@ private:
     const Entry* graphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
     // Null, making nothing, for a new transform of a graphic shown before once the frame's
     // bakes are spent: that one is drawn transformed from its scale bucket instead.
-    const Entry* bakedGraphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m);
+    // `error`: how far the raster returned puts the ink from where `m` does, in device
+    // pixels. `settle`: bake `m` itself rather than reuse one near it.
+    const Entry* bakedGraphicEntry(const runtime::GraphicPtr& graphic, const runtime::Matrix& m, bool settle,
+                                   double& error);
     const Entry* textEntry(const runtime::DisplayObject& field, const runtime::Matrix& m);
     const Entry* bitmapEntry(const std::shared_ptr<runtime::BitmapData>& data);
     const Entry* bakedBitmapEntry(const std::shared_ptr<runtime::BitmapData>& data, const runtime::Matrix& m);
@@ -258,6 +273,9 @@ private:
     bool preparing_ = false;
     bool snapshotting_ = false;
     bool renderedSincePrepare_ = false;
+    // The last look at the stage showed a shape roughly: the next frame looks again, even
+    // with nothing changed, to bake the still ones as they stand.
+    bool unsettled_ = false;
     // Whether the frame's raster budget takes a raster of about `pixels` device pixels of
     // `commands` path commands (then spent on it); an entry refused one is null.
     bool affords(double pixels, std::size_t commands);
