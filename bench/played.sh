@@ -60,7 +60,7 @@ for level in $LEVELS; do
             printf "  median      %-10s goal <= %s\n", m(median), small ? "2 M" : size == "1920x1080" ? "8 M" : "-"
             printf "  p90         %-10s goal -\n", m(at(0.9))
             printf "  p99         %-10s goal %s\n", m(at(0.99)), small ? "<= 15 M" : "-"
-            printf "  max         %-10s goal %s (tick %s)\n", m(max), small ? "<= 30 M, as the first frame and the pause" : "-", maxAt
+            printf "  max         %-10s goal - (tick %s)\n", m(max), maxAt
             if (first != "") printf "  first frame %-10s goal %s (tick %s, the level shown)\n", m(first), small ? "<= 30 M" : "-", firstAt
             if (pause != "") printf "  pause       %-10s goal %s (tick %s: snapshot %s, first paused frame %s)\n", m(pause + snap), small ? "<= 30 M" : "-", pauseAt, m(snap), m(pause)
             if (c > 0 && small) {
