@@ -944,6 +944,26 @@ TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
     }
 }
 
+// Past the frame's bakes, small shapes with nothing near enough to stand in are drawn
+// transformed for a frame; a large one is baked all the same, as drawn transformed it
+// would cost more and widen the rectangle redrawn around it.
+TEST_F(RenderTest, PastTheFramesBakesALargeShapeIsBakedAllTheSame) {
+    std::vector<std::shared_ptr<runtime::Shape>> turning;
+    for (int i = 0; i < 20; ++i)
+        turning.push_back(shape(stage(), graphic("small" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, 90))}),
+                                20 + 30 * i, 150));
+    turning.push_back(shape(stage(), graphic("large", {rect(-150, -20, 300, 40, solid(40, 90, 200))}), 400, 380));
+    SoftwareTarget target(800, 480);
+    SdlRenderer sdl(target.renderer());
+    target.draw(sdl, stage());
+    for (auto& s : turning) s->setRotation(40);
+    target.draw(sdl, stage());
+    EXPECT_EQ(sdl.stats().rasterised, 12u + 1u + 8u) << "the frame's bakes, the large shape, and rasters to draw the rest from";
+    EXPECT_EQ(sdl.stats().transformed, 8u) << "the small shapes past them";
+    const CairoPicture reference(stage(), 1.0);
+    EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 3.0);
+}
+
 // A scene of many big rasters, each its own graphic, in a sprite of its own.
 std::shared_ptr<runtime::Sprite> bigScene(runtime::Player& player, int count) {
     auto scene = std::make_shared<runtime::Sprite>(player);

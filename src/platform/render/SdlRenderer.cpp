@@ -27,6 +27,8 @@ constexpr std::uint64_t kIdleFrames = 150;
 constexpr std::size_t kBudgetBytes = 96u << 20;
 // New transforms of graphics shown before that a frame bakes; the rest wait, transformed.
 constexpr int kLaterBakesPerFrame = 12;
+// Device pixels of a shape too large to draw transformed meanwhile.
+constexpr double kLargeArea = 64 * 64;
 // A baked raster stands in for a transform that would move no point of the ink further
 // than this (device pixels): a tween turning or scaling a little a frame reuses rasters.
 // Only while it moves (see kSettledError). A character's part turns about its own
@@ -1224,10 +1226,13 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     const bool later = record.firstBaked != 0 && record.firstBaked != frame_;
     const Matrix linear = fromQuantised(key.linear);
     const Rect box = linear.apply(ink);
-    const bool refused = (later && laterBakes_ >= kLaterBakesPerFrame) ||
-                         (!ink.empty() && !affords(box.width * box.height, commandsOf(*graphic)));
+    // Past the frame's bakes a large shape with no stand-in is baked all the same: drawn
+    // transformed it would cost more on every frame, and widen the rectangle redrawn.
+    const bool standsIn = nearest && nearestError <= kStandInError;
+    const bool capped = later && laterBakes_ >= kLaterBakesPerFrame && (standsIn || box.width * box.height < kLargeArea);
+    const bool refused = capped || (!ink.empty() && !affords(box.width * box.height, commandsOf(*graphic)));
     if (refused) {
-        if (!nearest || nearestError > kStandInError) return nullptr;
+        if (!standsIn) return nullptr;
         nearest->lastUsed = frame_;
         error = nearestError;
         return nearest;
