@@ -847,6 +847,32 @@ TEST_F(RenderTest, ASnapshotOfWhatIsOnShowIsCompositedFromItsRasters) {
     }
 }
 
+// A snapshot is shown still for as long as it is up: a pose shown roughly while it moves
+// is baked as it stands for it, as a renderer that never saw the move makes it.
+TEST_F(RenderTest, ASnapshotTakenMidMoveHoldsEveryPoseAsItStands) {
+    auto arm = shape(stage(), graphic("arm", {rect(-4, 0, 8, 40, solid(200, 40, 90))}), 400, 200);
+    const auto snapshotBy = [&](SdlRenderer& sdl) {
+        player.setRasterizer(&sdl);
+        auto snapshot = std::make_shared<runtime::BitmapData>(800, 480, 0xffffffffu);
+        snapshot->draw(stage());
+        player.setRasterizer(nullptr);
+        return snapshot;
+    };
+    SoftwareTarget target(800, 480), fresh(800, 480);
+    SdlRenderer moving(target.renderer());
+    target.draw(moving, stage());
+    arm->setRotation(1.2);
+    target.draw(moving, stage());
+    ASSERT_EQ(moving.stats().rough, 1u);
+    const auto taken = snapshotBy(moving);
+    SdlRenderer exact(fresh.renderer());
+    fresh.draw(exact, stage());
+    const auto expected = snapshotBy(exact);
+    int different = 0;
+    for (int i = 0; i < 800 * 480; ++i) different += taken->pixels()[i] != expected->pixels()[i];
+    EXPECT_EQ(different, 0);
+}
+
 // --- the compositor's caches -------------------------------------------------------
 
 TEST_F(RenderTest, OneRasterPerGraphicAndNoneOnAWarmFrame) {
@@ -907,12 +933,15 @@ TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
 // A pose shown roughly while it moves (a raster baked for a transform near it, one further
 // off standing in, or one drawn from its scale bucket) is baked as it stands once it holds
 // still: frames go on, with nothing changed, until the picture is the one a renderer that
-// never saw the move makes.
+// never saw the move makes. A reused pose held for a frame or two (a tween's turn) is not
+// baked; those past the frame's bakes are baked on the frames after, as ever.
 TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
     const struct {
         double degrees;
         const char* shown;
-    } cases[] = {{1.2, "reused"}, {9, "standing in"}, {20, "drawn from its bucket"}};
+        std::size_t rough, transformed;  // after the move: all reuse, or a frame's bakes and the rest
+        std::size_t bakedNext;           // on each of the two frames after it
+    } cases[] = {{1.2, "reused", 30, 0, 0}, {9, "standing in", 18, 0, 12}, {20, "drawn from its bucket", 18, 18, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         stage().removeChildren();
@@ -927,7 +956,13 @@ TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
         target.draw(sdl, stage());
         for (auto& arm : arms) arm->setRotation(c.degrees);
         target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().rough, c.rough);
+        EXPECT_EQ(sdl.stats().transformed, c.transformed);
         EXPECT_TRUE(sdl.hasChanges(stage())) << "the rough poses wait for a frame to be baked";
+        target.drawOnce(sdl, stage());
+        EXPECT_EQ(sdl.stats().rasterised, c.bakedNext) << "still for a frame";
+        target.drawOnce(sdl, stage());
+        EXPECT_EQ(sdl.stats().rasterised, std::min<std::size_t>(c.bakedNext, 6)) << "still for two frames";
         int frames = 0;
         while (sdl.hasChanges(stage()) && frames < 20) {
             target.drawOnce(sdl, stage());
@@ -937,6 +972,43 @@ TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
         EXPECT_FALSE(sdl.hasChanges(stage()));
         EXPECT_LE(frames, 8) << "a few frames";
 
+        SoftwareTarget fresh(800, 480);
+        SdlRenderer exact(fresh.renderer());
+        fresh.draw(exact, stage());
+        EXPECT_EQ(compare(fresh, target, 800, 480, 0).farShare, 0.0);
+    }
+}
+
+// A rough pose whose raster lies wholly off the picture, or outside its clip, while the
+// true pose shows a little: drawn it is nothing, and it is baked as it stands all the same.
+TEST_F(RenderTest, ARoughPoseThatDrawsNothingWhereItShowsIsBakedAsItStands) {
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "outside its clip" : "off the picture");
+        stage().removeChildren();
+        std::vector<std::shared_ptr<runtime::Shape>> arms;
+        for (int i = 0; i < 12; ++i)
+            arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, 90))}),
+                                 60 + 25 * i, 300));
+        // Its ink is 8 px wide about its origin: at rest just left of the picture, or of
+        // the clip; turned, its far end reaches in.
+        auto holder = sprite(stage());
+        if (clipped) holder->setClipRect(runtime::Rect{400, 0, 200, 480});
+        auto bar = shape(*holder, graphic("bar", {rect(-4, 0, 8, 100, solid(30, 60, 220))}), clipped ? 393 : -7, 100);
+        SoftwareTarget target(800, 480);
+        SdlRenderer sdl(target.renderer());
+        target.draw(sdl, stage());
+        // The arms take the frame's bakes; the bar's upright raster stands in, and shows
+        // nothing.
+        for (auto& arm : arms) arm->setRotation(30);
+        bar->setRotation(-6.5);
+        target.draw(sdl, stage());
+        EXPECT_EQ(sdl.stats().rough, 1u);
+        int frames = 0;
+        while (sdl.hasChanges(stage()) && frames < 20) {
+            target.drawOnce(sdl, stage());
+            ++frames;
+        }
+        EXPECT_FALSE(sdl.hasChanges(stage()));
         SoftwareTarget fresh(800, 480);
         SdlRenderer exact(fresh.renderer());
         fresh.draw(exact, stage());
@@ -958,7 +1030,8 @@ TEST_F(RenderTest, PastTheFramesBakesALargeShapeIsBakedAllTheSame) {
     target.draw(sdl, stage());
     for (auto& s : turning) s->setRotation(40);
     target.draw(sdl, stage());
-    EXPECT_EQ(sdl.stats().rasterised, 12u + 1u + 8u) << "the frame's bakes, the large shape, and rasters to draw the rest from";
+    // (Drawn transformed, the large shape would need a raster too.)
+    EXPECT_EQ(sdl.stats().rasterised, 12u + 1u + 8u) << "the frame's bakes, the large shape's, and the small ones' to draw them from";
     EXPECT_EQ(sdl.stats().transformed, 8u) << "the small shapes past them";
     const CairoPicture reference(stage(), 1.0);
     EXPECT_LT(compare(reference, target, 800, 480, 48).mean, 3.0);

@@ -41,8 +41,9 @@ constexpr double kReuseError = 1.5;
 constexpr double kStandInError = 12.0;
 // A pose that shows no further off than this from its true transform is as good as baked.
 // One further off (reused, standing in, or drawn transformed from its bucket) is baked as
-// it stands once it has held still for kStillFrames frames (a tween's turn, which holds
-// for a frame or two, is not worth a raster): the picture of a still scene is exact.
+// it stands once it has asked for the same transform on kStillFrames frames after the
+// first (a tween's turn, which holds for a frame or two, is not worth a raster): the
+// picture of a still scene is exact, and so is a snapshot.
 constexpr double kSettledError = 0.25;
 constexpr int kStillFrames = 3;
 // How far a curve flattened for a raster may stray from the true one, in device pixels:
@@ -610,6 +611,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     double error = 0;
     std::array<std::int32_t, 4> asked{};
     int still = 0;  // frames it has asked for this transform and been shown roughly
+    Rect truth;     // where its ink lies, in device pixels
     // A raster this frame could not afford: the frame is short, by so much more of what is
     // new to the picture (`box`, in own space) if the object is.
     const auto wentWithout = [&](const Rect& box) {
@@ -627,11 +629,14 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         if (!graphic) break;
         if (bake_) {
             asked = {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)};
-            // Shown roughly last frame and still: now it is baked as it stands.
+            if (const Rect* ink = inkOf(graphic)) truth = m.apply(*ink);
+            // Shown roughly and still for long enough: now it is baked as it stands. (A
+            // frame's second look finds the record its first one left.)
             const auto before = preparing_ || snapshotting_ ? shown_.end() : shown_.find(&o);
             if (before != shown_.end() && before->second.rough && before->second.asked == asked)
-                still = before->second.still + 1;
-            entry = bakedGraphicEntry(graphic, m, still >= kStillFrames, error);
+                still = before->second.still + (before->second.visit == visit_ ? 0 : 1);
+            // A snapshot is shown still for as long as it is up.
+            entry = bakedGraphicEntry(graphic, m, snapshotting_ || still >= kStillFrames, error);
         }
         // Prepared, a shape refused its baked raster waits for its turn rather than get one
         // to draw it transformed from.
@@ -673,15 +678,39 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, placed);
     }
     if (snapshotting_ || !bake_) return;
-    if (const auto s = shown_.find(&o); s != shown_.end() && s->second.visit == visit_) {
-        s->second.rough = error > kSettledError;
-        s->second.asked = asked;
-        s->second.still = still;
-        if (s->second.rough) {
-            unsettled_ = true;
-            ++stats_.rough;
-        }
+    const bool rough = error > kSettledError;
+    auto s = shown_.find(&o);
+    if (s == shown_.end() || s->second.visit != visit_) {
+        // Its raster drew nothing here (off the picture, or cut away by the clip) where the
+        // true pose may show: a record with nothing drawn keeps it to be baked.
+        if (!rough || !meets(truth, clip)) return;
+        if (s != shown_.end()) addDirty(s->second.bounds);
+        s = shown_.insert_or_assign(&o, Shown{}).first;
+        s->second.visit = visit_;
     }
+    s->second.rough = rough;
+    s->second.asked = asked;
+    s->second.still = still;
+    if (rough) {
+        unsettled_ = true;
+        ++stats_.rough;
+    }
+}
+
+bool SdlRenderer::meets(const Rect& box, const Polygon* clip) const {
+    if (box.empty()) return false;
+    double left = std::max(0.0, box.x), top = std::max(0.0, box.y);
+    double right = std::min<double>(targetWidth_, box.right()), bottom = std::min<double>(targetHeight_, box.bottom());
+    if (clip) {
+        Rect cut;
+        for (const Point& p : *clip) cut.include(p);
+        if (cut.empty()) return false;
+        left = std::max(left, cut.x);
+        top = std::max(top, cut.y);
+        right = std::min(right, cut.right());
+        bottom = std::min(bottom, cut.bottom());
+    }
+    return left < right && top < bottom;
 }
 
 void SdlRenderer::addCopy(const DisplayObject& o, const Entry& e, const Matrix& m, std::uint8_t alpha,
@@ -1229,7 +1258,8 @@ const SdlRenderer::Entry* SdlRenderer::bakedGraphicEntry(const runtime::GraphicP
     // Past the frame's bakes a large shape with no stand-in is baked all the same: drawn
     // transformed it would cost more on every frame, and widen the rectangle redrawn.
     const bool standsIn = nearest && nearestError <= kStandInError;
-    const bool capped = later && laterBakes_ >= kLaterBakesPerFrame && (standsIn || box.width * box.height < kLargeArea);
+    const bool capped = later && !snapshotting_ && laterBakes_ >= kLaterBakesPerFrame &&
+                        (standsIn || box.width * box.height < kLargeArea);
     const bool refused = capped || (!ink.empty() && !affords(box.width * box.height, commandsOf(*graphic)));
     if (refused) {
         if (!standsIn) return nullptr;

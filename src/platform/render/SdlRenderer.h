@@ -212,6 +212,8 @@ private:
     void collect(const runtime::DisplayObject& o, const runtime::Matrix& m, double parentAlpha, const Polygon* clip,
                  std::uint64_t placed);
     void addItem(Item item, std::uint64_t placed);
+    // Whether device box `box` meets the picture inside `clip` (device pixels; null: none).
+    [[nodiscard]] bool meets(const runtime::Rect& box, const Polygon* clip) const;
     void addCopy(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
                  const Polygon* clip, std::uint64_t placed);
     void addQuad(const runtime::DisplayObject& o, const Entry& e, const runtime::Matrix& m, std::uint8_t alpha,
