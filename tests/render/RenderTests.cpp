@@ -59,6 +59,16 @@ protected:
         parent.addChild(s);
         return s;
     }
+    // A row of `count` upright arms 40 units long, each its own graphic, from (x, y) on.
+    std::vector<std::shared_ptr<runtime::Shape>> armRow(int count, double x, double step, double y) {
+        std::vector<std::shared_ptr<runtime::Shape>> arms;
+        for (int i = 0; i < count; ++i) {
+            const auto blue = static_cast<std::uint8_t>(8 * i);
+            arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, blue))}),
+                                 x + step * i, y));
+        }
+        return arms;
+    }
     std::shared_ptr<runtime::TextField> text(DisplayObjectContainer& parent, const std::string& t, double x, double y,
                                              double w, double h, runtime::TextFormat f = {}) {
         runtime::TextDef def;
@@ -899,12 +909,7 @@ TEST_F(RenderTest, OneRasterPerGraphicAndNoneOnAWarmFrame) {
 // A tween shows a new transform every frame: only a few are baked a frame, the rest drawn
 // transformed meanwhile, until each transform of its loop is baked and merely copied.
 TEST_F(RenderTest, ATweenBakesAFewRastersAFrameUntilItsLoopIsBaked) {
-    std::vector<std::shared_ptr<runtime::Shape>> arms;
-    for (int i = 0; i < 30; ++i) {
-        const auto blue = static_cast<std::uint8_t>(8 * i);
-        arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, blue))}),
-                             20 + 25 * i, 200));
-    }
+    const auto arms = armRow(30, 20, 25, 200);
     SoftwareTarget target(800, 480);
     SdlRenderer sdl(target.renderer());
     ASSERT_TRUE(sdl.bakesTransforms());
@@ -945,12 +950,7 @@ TEST_F(RenderTest, ARoughPoseIsBakedExactlyOnceItHoldsStill) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         stage().removeChildren();
-        std::vector<std::shared_ptr<runtime::Shape>> arms;
-        for (int i = 0; i < 30; ++i) {
-            const auto blue = static_cast<std::uint8_t>(8 * i);
-            arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, blue))}),
-                                 20 + 25 * i, 200));
-        }
+        const auto arms = armRow(30, 20, 25, 200);
         SoftwareTarget target(800, 480);
         SdlRenderer sdl(target.renderer());
         target.draw(sdl, stage());
@@ -985,10 +985,7 @@ TEST_F(RenderTest, ARoughPoseThatDrawsNothingWhereItShowsIsBakedAsItStands) {
     for (const bool clipped : {false, true}) {
         SCOPED_TRACE(clipped ? "outside its clip" : "off the picture");
         stage().removeChildren();
-        std::vector<std::shared_ptr<runtime::Shape>> arms;
-        for (int i = 0; i < 12; ++i)
-            arms.push_back(shape(stage(), graphic("arm" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, 90))}),
-                                 60 + 25 * i, 300));
+        const auto arms = armRow(12, 60, 25, 300);
         // Its ink is 8 px wide about its origin: at rest just left of the picture, or of
         // the clip; turned, its far end reaches in.
         auto holder = sprite(stage());
@@ -1020,10 +1017,7 @@ TEST_F(RenderTest, ARoughPoseThatDrawsNothingWhereItShowsIsBakedAsItStands) {
 // transformed for a frame; a large one is baked all the same, as drawn transformed it
 // would cost more and widen the rectangle redrawn around it.
 TEST_F(RenderTest, PastTheFramesBakesALargeShapeIsBakedAllTheSame) {
-    std::vector<std::shared_ptr<runtime::Shape>> turning;
-    for (int i = 0; i < 20; ++i)
-        turning.push_back(shape(stage(), graphic("small" + std::to_string(i), {rect(-4, 0, 8, 40, solid(200, 40, 90))}),
-                                20 + 30 * i, 150));
+    auto turning = armRow(20, 20, 30, 150);
     turning.push_back(shape(stage(), graphic("large", {rect(-150, -20, 300, 40, solid(40, 90, 200))}), 400, 380));
     SoftwareTarget target(800, 480);
     SdlRenderer sdl(target.renderer());
