@@ -390,25 +390,23 @@ void SdlRenderer::render(const runtime::DisplayObject& stageRoot) {
     if (!kept || redrawAll_ || revision != drawnRevision_ || bitmapsChanged() || unsettled_) {
         ++visit_;
         lastVisitFrame_ = frame_;
-        items_.clear();
-        polygons_.clear();
         dirty_.clear();
-        shownBitmaps_.clear();
         const Matrix toDevice = Matrix{scale, 0, 0, scale, 0, 0} * stageRoot.concatenatedMatrix();
-        unsettled_ = false;
-        stats_.rough = 0;
-        collect(stageRoot, toDevice, 1.0, nullptr, 0);
-        // With no picture made yet there is none to wait in the new one's place.
-        if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding && newArea_ < kHoldShare * width * height))) {
-            // Again with every raster; the changes the first look found stay found.
-            short_ = false;
-            unlimited_ = true;
+        const auto look = [&] {
             items_.clear();
             polygons_.clear();
             shownBitmaps_.clear();
             unsettled_ = false;
             stats_.rough = 0;
             collect(stageRoot, toDevice, 1.0, nullptr, 0);
+        };
+        look();
+        // With no picture made yet there is none to wait in the new one's place.
+        if (short_ && (!pictured_ || shortCost_ < kHoldCost || (!holding && newArea_ < kHoldShare * width * height))) {
+            // Again with every raster; the changes the first look found stay found.
+            short_ = false;
+            unlimited_ = true;
+            look();
         }
         // What was drawn before and is not now: hidden, removed, faded out, moved off.
         for (auto it = shown_.begin(); it != shown_.end();) {
@@ -611,7 +609,7 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     double error = 0;
     std::array<std::int32_t, 4> asked{};
     int still = 0;  // frames it has asked for this transform and been shown roughly
-    Rect truth;     // where its ink lies, in device pixels
+    bool wasRough = false;
     // A raster this frame could not afford: the frame is short, by so much more of what is
     // new to the picture (`box`, in own space) if the object is.
     const auto wentWithout = [&](const Rect& box) {
@@ -629,11 +627,11 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
         if (!graphic) break;
         if (bake_) {
             asked = {quantised(m.a), quantised(m.b), quantised(m.c), quantised(m.d)};
-            if (const Rect* ink = inkOf(graphic)) truth = m.apply(*ink);
             // Shown roughly and still for long enough: now it is baked as it stands. (A
             // frame's second look finds the record its first one left.)
             const auto before = preparing_ || snapshotting_ ? shown_.end() : shown_.find(&o);
-            if (before != shown_.end() && before->second.rough && before->second.asked == asked)
+            wasRough = before != shown_.end() && before->second.rough;
+            if (wasRough && before->second.asked == asked)
                 still = before->second.still + (before->second.visit == visit_ ? 0 : 1);
             // A snapshot is shown still for as long as it is up.
             entry = bakedGraphicEntry(graphic, m, snapshotting_ || still >= kStillFrames, error);
@@ -677,13 +675,15 @@ void SdlRenderer::collect(const DisplayObject& o, const Matrix& m, double parent
     } else {
         addQuad(o, *entry, Matrix{1, 0, 0, 1, m.tx, m.ty}, a, clip, placed);
     }
-    if (snapshotting_ || !bake_) return;
+    // Only shapes are ever rough; a record that was not and is not stays as it is.
     const bool rough = error > kSettledError;
+    if (snapshotting_ || !bake_ || !(rough || wasRough)) return;
     auto s = shown_.find(&o);
     if (s == shown_.end() || s->second.visit != visit_) {
         // Its raster drew nothing here (off the picture, or cut away by the clip) where the
         // true pose may show: a record with nothing drawn keeps it to be baked.
-        if (!rough || !meets(truth, clip)) return;
+        const Rect* ink = rough ? inkOf(static_cast<const runtime::Shape&>(o).graphic()) : nullptr;
+        if (!ink || !meets(m.apply(*ink), clip)) return;
         if (s != shown_.end()) addDirty(s->second.bounds);
         s = shown_.insert_or_assign(&o, Shown{}).first;
         s->second.visit = visit_;
